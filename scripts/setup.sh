@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian packages needed to build, run and test Vantrel and Drevanix.
+# Runs as root or through sudo; packages already present are left alone.
+set -euo pipefail
+
+packages=(
+  build-essential g++ cmake pkg-config
+  libwxgtk3.2-dev libwxgtk-gl3.2-1
+  libepoxy-dev libglm-dev libgl-dev
+  libgtest-dev googletest
+  xvfb xauth
+  fonts-dejavu-core fonts-liberation2
+  clang libclang-rt-14-dev
+  espeak-ng
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+else
+  SUDO=(sudo)
+fi
+
+echo "Installing: ${missing[*]}"
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,35 @@
+// Test entry point for GUI tests: wx is initialised once for the whole run, on a real display
+// (Xvfb in CI), and GoogleTest runs on the GUI thread.
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/image.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+class TestApp : public wxApp {
+public:
+    bool OnInit() override { return true; }
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (::testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        std::fprintf(stderr, "GUI tests need a display: run them under xvfb-run -a\n");
+        return 1;
+    }
+    wxApp::SetInstance(new TestApp);
+    wxInitializer init(argc, argv);
+    if (!init.IsOk()) {
+        std::fprintf(stderr, "wxWidgets failed to initialise\n");
+        return 1;
+    }
+    wxInitAllImageHandlers();
+    return RUN_ALL_TESTS();
+}
