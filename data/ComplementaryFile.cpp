@@ -1,0 +1,185 @@
+#include "data/ComplementaryFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+#include "data/AtomicFile.h"
+#include "data/BinaryIo.h"
+
+namespace vtr {
+
+namespace {
+
+constexpr std::size_t kTitleOffset = 150;
+constexpr std::size_t kLegendOffset = 165;
+constexpr std::size_t kLegendEntrySize = 16;
+
+// field cut or zero-padded to size bytes.
+std::string Fixed(std::string_view field, std::size_t size)
+{
+    std::string out(field.substr(0, size));
+    out.resize(size, '\0');
+    return out;
+}
+
+std::string EncodeEntry(const ComplementaryEntry& e)
+{
+    std::string b(kComplementaryEntrySize, '\0');
+    StoreLe32(b.data(), static_cast<std::uint32_t>(e.textOffset));
+    b[4] = static_cast<char>(e.legendClass);
+    return b;
+}
+
+DataError Error(const std::filesystem::path& file, std::string where, std::string why)
+{
+    return DataError{file.string(), std::move(where), std::move(why)};
+}
+
+}  // namespace
+
+std::string ComplementaryFieldText(std::string_view stored)
+{
+    std::size_t end = stored.find_first_of(std::string_view("\r\0", 2));
+    return std::string(stored.substr(0, end));
+}
+
+std::string EncodeComplementaryHeader(const ComplementaryHeader& header)
+{
+    std::string out;
+    out.reserve(kComplementaryHeaderSize);
+    for (const std::string& d : header.descriptions)
+        out += Fixed(d, kComplementaryDescriptionSize);
+    out += Fixed(header.title, kComplementaryTitleSize);
+    out += '\0';
+    for (const LegendEntry& l : header.legend) {
+        out += Fixed(l.text, kComplementaryLegendTextSize);
+        out += '\0';
+        out += static_cast<char>(l.colourCode);
+    }
+    return out;
+}
+
+std::string ComplementaryFile::ReadComplementaryText(std::int32_t offset) const
+{
+    if (offset == kComplementaryNoText || offset < 0 || static_cast<std::size_t>(offset) >= bytes.size())
+        return {};
+    return ComplementaryFieldText(std::string_view(bytes).substr(static_cast<std::size_t>(offset)));
+}
+
+std::string ComplementaryFile::TextOfEntry(std::size_t i) const
+{
+    if (i >= entries.size())
+        return {};
+    return ReadComplementaryText(entries[i].textOffset);
+}
+
+Result<ComplementaryFile> ReadComplementaryFile(const std::filesystem::path& file,
+                                                std::size_t recordCount)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return Error(file, "", "cannot open");
+    ComplementaryFile cf;
+    cf.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return Error(file, "", "read failed");
+
+    const std::string& b = cf.bytes;
+    if (b.size() < kComplementaryHeaderSize)
+        return Error(file, "byte " + std::to_string(b.size()),
+                     "file ends inside the 309-byte header");
+    if (recordCount > (std::numeric_limits<std::size_t>::max() - kComplementaryHeaderSize) /
+                          kComplementaryEntrySize ||
+        b.size() < kComplementaryHeaderSize + kComplementaryEntrySize * recordCount)
+        return Error(file, "byte " + std::to_string(b.size()),
+                     "file too short for " + std::to_string(recordCount) +
+                         " entries: made for another nuclide table?");
+
+    std::string_view v(b);
+    for (std::size_t i = 0; i < 6; ++i)
+        cf.header.descriptions[i] =
+            std::string(v.substr(i * kComplementaryDescriptionSize, kComplementaryDescriptionSize));
+    cf.header.title = std::string(v.substr(kTitleOffset, kComplementaryTitleSize));
+    for (std::size_t k = 0; k < 9; ++k) {
+        std::size_t at = kLegendOffset + k * kLegendEntrySize;
+        LegendEntry& l = cf.header.legend[k];
+        l.text = std::string(v.substr(at, kComplementaryLegendTextSize));
+        l.colourCode = static_cast<std::uint8_t>(b[at + 15]);
+        if (l.colourCode > 15)
+            return Error(file, "legend entry " + std::to_string(k + 1),
+                         "colour code " + std::to_string(l.colourCode) + " is not a palette index 0..15");
+    }
+
+    cf.entries.resize(recordCount);
+    for (std::size_t i = 0; i < recordCount; ++i) {
+        std::size_t at = kComplementaryHeaderSize + i * kComplementaryEntrySize;
+        ComplementaryEntry& e = cf.entries[i];
+        e.textOffset = static_cast<std::int32_t>(LoadLe32(b.data() + at));
+        e.legendClass = static_cast<std::uint8_t>(b[at + 4]);
+        if (e.legendClass < 1 || e.legendClass > 9)
+            return Error(file, "entry " + std::to_string(i),
+                         "legend class " + std::to_string(e.legendClass) + " is not 1..9");
+    }
+    return cf;
+}
+
+ComplementaryFileBuilder::ComplementaryFileBuilder(ComplementaryHeader header, std::size_t recordCount)
+    : m_headerBytes(EncodeComplementaryHeader(header)), m_entries(recordCount), m_set(recordCount, false)
+{
+}
+
+ComplementaryFileBuilder::AddResult ComplementaryFileBuilder::AddState(std::size_t index, int legendClass,
+                                                                       std::string_view text)
+{
+    if (index >= m_entries.size())
+        return AddResult::IndexOutOfRange;
+    if (legendClass < 1 || legendClass > 9)
+        return AddResult::BadClass;
+    if (m_set[index])
+        return AddResult::AlreadySet;
+
+    std::string t(text.substr(0, kComplementaryMaxTextLength));
+    for (char& c : t)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+
+    const std::size_t textsStart = m_headerBytes.size() + kComplementaryEntrySize * m_entries.size();
+    std::size_t offset = textsStart + m_texts.size();
+    std::size_t padding = offset == static_cast<std::size_t>(kComplementaryNoText) ? 1 : 0;
+    if (offset + padding + t.size() + 2 > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        return AddResult::FileTooLarge;
+
+    // 65530 in an entry means "no text": a text there would be lost, so it moves one byte on.
+    if (padding) {
+        m_texts += '\0';
+        ++offset;
+        ++m_padding;
+    }
+    m_texts += t;
+    m_texts += "\r\n";
+    m_entries[index] = ComplementaryEntry{static_cast<std::int32_t>(offset),
+                                          static_cast<std::uint8_t>(legendClass)};
+    m_set[index] = true;
+    ++m_added;
+    return AddResult::Added;
+}
+
+std::string ComplementaryFileBuilder::Bytes() const
+{
+    std::string out = m_headerBytes;
+    out.reserve(out.size() + kComplementaryEntrySize * m_entries.size() + m_texts.size());
+    for (const ComplementaryEntry& e : m_entries)
+        out += EncodeEntry(e);
+    out += m_texts;
+    return out;
+}
+
+Status ComplementaryFileBuilder::Write(const std::filesystem::path& file) const
+{
+    return WriteFileAtomically(file, Bytes());
+}
+
+}  // namespace vtr

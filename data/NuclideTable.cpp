@@ -1,0 +1,137 @@
+#include "data/NuclideTable.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "data/AtomicFile.h"
+
+namespace vtr {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+FilePtr OpenForReading(const std::filesystem::path& file)
+{
+    return FilePtr(std::fopen(file.c_str(), "rb"));
+}
+
+// Reads the next whole record; a short read is the end of the table.
+bool ReadRecord(std::FILE* f, NuclideRecord& record)
+{
+    std::array<unsigned char, kNuclideRecordSize> bytes;
+    if (std::fread(bytes.data(), 1, bytes.size(), f) != bytes.size())
+        return false;
+    record = DecodeNuclideRecord(bytes);
+    return true;
+}
+
+DataError OpenError(const std::filesystem::path& file)
+{
+    return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
+}
+
+}  // namespace
+
+Result<std::vector<NuclideRecord>> ReadNuclideTable(const std::filesystem::path& file)
+{
+    FilePtr f = OpenForReading(file);
+    if (!f)
+        return OpenError(file);
+    std::vector<NuclideRecord> records;
+    NuclideRecord r;
+    while (ReadRecord(f.get(), r))
+        records.push_back(r);
+    if (std::ferror(f.get()))
+        return DataError{file.string(), "record " + std::to_string(records.size()), "read failed"};
+    return records;
+}
+
+Result<std::size_t> CountNuclideRecords(const std::filesystem::path& file)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec))
+        return DataError{file.string(), "", "not a readable file"};
+    std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (ec)
+        return DataError{file.string(), "", "cannot read its size: " + ec.message()};
+    return static_cast<std::size_t>(size / kNuclideRecordSize);
+}
+
+Status WriteNuclideTable(const std::filesystem::path& file, const std::vector<NuclideRecord>& records)
+{
+    std::string bytes;
+    bytes.reserve(records.size() * kNuclideRecordSize);
+    for (const NuclideRecord& r : records) {
+        auto b = EncodeNuclideRecord(r);
+        bytes.append(reinterpret_cast<const char*>(b.data()), b.size());
+    }
+    return WriteFileAtomically(file, bytes);
+}
+
+std::optional<FoundNuclideRecord> FindNuclideRecordWithIndex(const std::filesystem::path& file,
+                                                             int z, int n)
+{
+    FilePtr f = OpenForReading(file);
+    if (!f)
+        return std::nullopt;
+    // The table is sorted by A with each ground state before its isomers: the first match is
+    // the ground state, and a heavier record means the nuclide is not there.
+    const long long wantedA = static_cast<long long>(z) + n;
+    NuclideRecord r;
+    for (std::size_t i = 0; ReadRecord(f.get(), r); ++i) {
+        if (r.Z() == z && r.N() == n)
+            return FoundNuclideRecord{r, i};
+        if (static_cast<long long>(r.z) + r.N() > wantedA)
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<NuclideRecord> FindNuclideRecord(const std::filesystem::path& file, int z, int n)
+{
+    if (auto found = FindNuclideRecordWithIndex(file, z, n))
+        return found->record;
+    return std::nullopt;
+}
+
+int NuclideColourClass(const NuclideRecord& record, std::size_t recordIndex, int displayMode,
+                       const ComplementaryEntries* comp)
+{
+    int cls = 0;
+    switch (displayMode) {
+    case 0: cls = record.DecayClass(); break;
+    case 1: cls = record.HalfLifeClass(); break;
+    case 2: cls = record.SpinParityClass(); break;
+    case 3: cls = record.SpinClass(); break;
+    case 4: cls = record.ParityClass(); break;
+    case 5: cls = record.MassPrecisionClass(); break;
+    case 10: cls = record.ExtrapolatedMassClass(); break;
+    case 11: cls = record.BindingPerAClass(); break;
+    case 12: cls = record.DiscoveryYearClass(); break;
+    case 13: cls = record.MassExcessClass(); break;
+    case kDisplayModeComplementary:
+        if (comp == nullptr || recordIndex >= comp->size())
+            return 0;
+        // The class byte is signed in the file's readers; a negative byte is no class.
+        cls = static_cast<std::int8_t>((*comp)[recordIndex].legendClass);
+        break;
+    default: return 0;
+    }
+    // Classes 1..9 are legend bins; anything else is never used as an index.
+    return (cls >= 1 && cls <= 9) ? cls : 0;
+}
+
+bool IsLeftOutOfGlobalChart(const NuclideRecord& record)
+{
+    return record.State() != 0 || (record.Z() == 116 && (record.N() == 187 || record.N() == 188));
+}
+
+}  // namespace vtr
