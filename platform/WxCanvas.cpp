@@ -1,0 +1,305 @@
+#include "platform/WxCanvas.h"
+
+#include "data/Cp1252.h"
+#include "platform/core/FontFaces.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/graphics.h>
+#include <wx/image.h>
+
+namespace vtr {
+
+namespace {
+
+constexpr int kDefaultFontHeight = 16;
+
+wxColour ToWx(Rgb c)
+{
+    return wxColour(c.r, c.g, c.b);
+}
+
+std::vector<wxPoint> ToWx(std::span<const Point> points)
+{
+    std::vector<wxPoint> result;
+    result.reserve(points.size());
+    for (const Point& p : points)
+        result.emplace_back(p.x, p.y);
+    return result;
+}
+
+}  // namespace
+
+WxCanvas::WxCanvas(wxDC& dc, Size surface) : m_dc(dc), m_surface(surface)
+{
+    // Antialiased edges would spread fills and outlines over neighbouring pixels.
+    if (wxGraphicsContext* gc = m_dc.GetGraphicsContext()) {
+        m_savedAntialias = gc->GetAntialiasMode();
+        gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        m_restoreAntialias = true;
+    }
+    m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
+
+WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, Size{dc.GetSize().x, dc.GetSize().y}) {}
+
+WxCanvas::~WxCanvas()
+{
+    if (m_restoreAntialias) {
+        if (wxGraphicsContext* gc = m_dc.GetGraphicsContext())
+            gc->SetAntialiasMode(static_cast<wxAntialiasMode>(m_savedAntialias));
+    }
+}
+
+void WxCanvas::ApplyPen()
+{
+    const Pen& pen = CurrentPen();
+    if (pen.style == PenStyle::None) {
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        return;
+    }
+    const int width = std::max(1, pen.width);
+    wxPenStyle style = wxPENSTYLE_SOLID;
+    // A plain pen wider than one pixel draws solid in GDI whatever its style.
+    if (pen.geometric || width == 1) {
+        if (pen.style == PenStyle::Dash)
+            style = wxPENSTYLE_SHORT_DASH;
+        else if (pen.style == PenStyle::Dot)
+            style = wxPENSTYLE_DOT;
+    }
+    wxPen wxpen(ToWx(pen.colour), width, style);
+    wxpen.SetCap(wxCAP_BUTT);
+    wxpen.SetJoin(wxJOIN_MITER);
+    m_dc.SetPen(wxpen);
+}
+
+void WxCanvas::ApplyBrush()
+{
+    const Brush& brush = CurrentBrush();
+    if (brush.hollow)
+        m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    else
+        m_dc.SetBrush(wxBrush(ToWx(brush.colour)));
+}
+
+void WxCanvas::FillRect(const Rect& rect, Rgb colour)
+{
+    const Rect r = rect.Normalized();
+    if (r.IsEmpty())
+        return;
+    m_dc.SetPen(*wxTRANSPARENT_PEN);
+    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    m_dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
+}
+
+void WxCanvas::Rectangle(const Rect& rect)
+{
+    const Rect r = rect.Normalized();
+    if (r.IsEmpty())
+        return;
+    const Pen& pen = CurrentPen();
+    const Brush& brush = CurrentBrush();
+    if (pen.style == PenStyle::None) {
+        if (!brush.hollow)
+            FillRect(Rect{r.left, r.top, r.right - 1, r.bottom - 1}, brush.colour);
+        return;
+    }
+    const int width = std::max(1, pen.width);
+    if (!brush.hollow)
+        FillRect(r, brush.colour);
+    const bool solid = pen.style == PenStyle::Solid || (!pen.geometric && width > 1);
+    if (solid) {
+        // The outline lies inside the rectangle: four bands of the pen's width.
+        FillRect(Rect{r.left, r.top, r.right, std::min(r.bottom, r.top + width)}, pen.colour);
+        FillRect(Rect{r.left, std::max(r.top, r.bottom - width), r.right, r.bottom}, pen.colour);
+        FillRect(Rect{r.left, r.top, std::min(r.right, r.left + width), r.bottom}, pen.colour);
+        FillRect(Rect{std::max(r.left, r.right - width), r.top, r.right, r.bottom}, pen.colour);
+        return;
+    }
+    // Styled outline: stroke the path whose band of the pen's width lies inside.
+    const int near = width / 2;
+    const int far = (width - 1) / 2;
+    const Point corners[] = {{r.left + near, r.top + near},
+                             {r.right - 1 - far, r.top + near},
+                             {r.right - 1 - far, r.bottom - 1 - far},
+                             {r.left + near, r.bottom - 1 - far},
+                             {r.left + near, r.top + near}};
+    ApplyPen();
+    std::vector<wxPoint> points = ToWx(corners);
+    m_dc.DrawLines(static_cast<int>(points.size()), points.data());
+}
+
+void WxCanvas::Ellipse(const Rect& rect)
+{
+    const Rect r = rect.Normalized();
+    if (r.IsEmpty())
+        return;
+    ApplyPen();
+    ApplyBrush();
+    m_dc.DrawEllipse(r.left, r.top, r.Width(), r.Height());
+}
+
+void WxCanvas::Polyline(std::span<const Point> points)
+{
+    if (points.size() < 2 || CurrentPen().style == PenStyle::None)
+        return;
+    ApplyPen();
+    std::vector<wxPoint> wxpoints = ToWx(points);
+    m_dc.DrawLines(static_cast<int>(wxpoints.size()), wxpoints.data());
+}
+
+void WxCanvas::Polygon(std::span<const Point> points)
+{
+    if (points.size() < 2)
+        return;
+    ApplyPen();
+    ApplyBrush();
+    std::vector<wxPoint> wxpoints = ToWx(points);
+    m_dc.DrawPolygon(static_cast<int>(wxpoints.size()), wxpoints.data(), 0, 0, wxODDEVEN_RULE);
+}
+
+WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& spec)
+{
+    const InstalledFace face = MapFaceName(spec.face);
+    const int asked = spec.height == 0 ? kDefaultFontHeight : spec.height;
+    const int weight = face.bold ? 700 : std::clamp(spec.weight <= 0 ? 400 : spec.weight, 1, 1000);
+    auto make = [&](int pixels) {
+        return wxFont(wxFontInfo(wxSize(0, std::max(1, pixels)))
+                          .FaceName(face.family)
+                          .Weight(weight)
+                          .Italic(spec.italic)
+                          .Underlined(spec.underline));
+    };
+    auto charHeight = [&](const wxFont& font) {
+        m_dc.SetFont(font);
+        return static_cast<int>(m_dc.GetCharHeight());
+    };
+
+    LoadedFont loaded;
+    loaded.symbols = face.symbolMapping;
+    // A wx pixel size is close to the line height. A GDI character height (negative) is
+    // the em height: the line of a sans face is about 1.15 times as high.
+    const int lineHeight = asked > 0 ? asked : std::max(1, (-asked * 115 + 50) / 100);
+    int pixels = lineHeight;
+    loaded.font = make(pixels);
+    int height = charHeight(loaded.font);
+    if (height > lineHeight) {
+        pixels = std::max(1, pixels * lineHeight / height);
+        loaded.font = make(pixels);
+        height = charHeight(loaded.font);
+        for (int tries = 0; height > lineHeight && pixels > 1 && tries < 8; ++tries) {
+            --pixels;
+            loaded.font = make(pixels);
+            height = charHeight(loaded.font);
+        }
+    }
+    loaded.glyphHeight = height;
+    loaded.lineHeight = lineHeight;
+    return loaded;
+}
+
+const WxCanvas::LoadedFont& WxCanvas::SelectCurrentFont()
+{
+    const FontSpec& spec = CurrentFont();
+    if (m_selected == nullptr || !(m_selectedSpec == spec)) {
+        const FontKey key{spec.face, spec.height, spec.weight, spec.italic, spec.underline};
+        auto it = m_fonts.find(key);
+        if (it == m_fonts.end())
+            it = m_fonts.emplace(key, LoadFont(spec)).first;
+        m_selected = &it->second;
+        m_selectedSpec = spec;
+    }
+    m_dc.SetFont(m_selected->font);
+    return *m_selected;
+}
+
+wxString WxCanvas::ToWxText(std::string_view text, const LoadedFont& font) const
+{
+    const std::string utf8 = font.symbols ? SymbolFontToUtf8(text) : Cp1252ToUtf8(text);
+    return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+int WxCanvas::LineHeight()
+{
+    return SelectCurrentFont().lineHeight;
+}
+
+Size WxCanvas::MeasureText(std::string_view text)
+{
+    const LoadedFont& font = SelectCurrentFont();
+    const int nominalWidth = std::abs(CurrentFont().width);
+    if (nominalWidth > 0)
+        return Size{static_cast<int>(text.size()) * nominalWidth, font.lineHeight};
+    wxCoord width = 0;
+    wxCoord height = 0;
+    m_dc.GetTextExtent(ToWxText(text, font), &width, &height);
+    return Size{static_cast<int>(width), font.lineHeight};
+}
+
+void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
+{
+    if (text.empty())
+        return;
+    const LoadedFont& font = SelectCurrentFont();
+    const wxString wxtext = ToWxText(text, font);
+    m_dc.SetTextForeground(ToWx(TextColour()));
+    const int top = y + (font.lineHeight - font.glyphHeight) / 2;
+    if (CurrentFont().width == 0) {
+        m_dc.DrawText(wxtext, x, top);
+        return;
+    }
+    // A font with a nominal width: GTK ignores widths, so the text is drawn at its natural
+    // width off screen and stretched to the box that the width implies, as GDI would have drawn
+    // it. (A scaled cairo context does not do: it scales the glyphs but not their advances.)
+    wxCoord natural = 0;
+    wxCoord height = 0;
+    m_dc.GetTextExtent(wxtext, &natural, &height);
+    if (natural <= 0 || height <= 0 || boxWidth <= 0)
+        return;
+    if (natural == boxWidth) {
+        m_dc.DrawText(wxtext, x, top);
+        return;
+    }
+    wxBitmap coverage(natural, height, 24);
+    {
+        wxMemoryDC offscreen(coverage);
+        offscreen.SetBackground(*wxBLACK_BRUSH);
+        offscreen.Clear();
+        offscreen.SetFont(font.font);
+        offscreen.SetTextForeground(*wxWHITE);
+        offscreen.DrawText(wxtext, 0, 0);
+    }
+    const wxImage mask = coverage.ConvertToImage().Scale(boxWidth, height, wxIMAGE_QUALITY_HIGH);
+    wxImage tinted(boxWidth, height);
+    const Rgb colour = TextColour();
+    tinted.SetRGB(wxRect(0, 0, boxWidth, height), colour.r, colour.g, colour.b);
+    tinted.SetAlpha();
+    const unsigned char* level = mask.GetData();
+    unsigned char* alpha = tinted.GetAlpha();
+    const std::size_t pixels = static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(height);
+    for (std::size_t i = 0; i < pixels; ++i)
+        alpha[i] = level[3 * i];
+    m_dc.DrawBitmap(wxBitmap(tinted), x, top, true);
+}
+
+void WxCanvas::TextOut(int x, int y, std::string_view text)
+{
+    DrawTextRun(x, y, text, MeasureText(text).width);
+}
+
+void WxCanvas::DrawTextLayout(std::string_view, const Rect& rect, unsigned flags, const TextLayout& layout)
+{
+    std::optional<wxDCClipper> clip;
+    if ((flags & DT_NOCLIP) == 0)
+        clip.emplace(m_dc, wxRect(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height())));
+    for (const TextLine& line : layout.lines)
+        DrawTextRun(line.origin.x, line.origin.y, line.text, line.width);
+}
+
+}  // namespace vtr

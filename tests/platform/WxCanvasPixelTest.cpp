@@ -1,0 +1,175 @@
+// The same small picture drawn through WxCanvas into a bitmap and through RecordingCanvas: the
+// pixels of the bitmap must be where the recorded primitives say, with GDI's edge rules.
+#include "platform/WxCanvas.h"
+#include "platform/core/RecordingCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include <functional>
+
+namespace vtr {
+namespace {
+
+constexpr Rgb kBackground{0, 0, 128};
+constexpr Rgb kRed{255, 0, 0};
+constexpr Rgb kYellow{255, 255, 128};
+constexpr Rgb kGreen{0, 255, 0};
+
+// Draws through a WxCanvas on a fresh bitmap and returns the picture.
+wxImage Render(int width, int height, const std::function<void(Canvas&)>& draw)
+{
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        WxCanvas canvas(dc);
+        draw(canvas);
+    }
+    return bitmap.ConvertToImage();
+}
+
+Rgb PixelAt(const wxImage& image, int x, int y)
+{
+    return Rgb{image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)};
+}
+
+void DrawSample(Canvas& canvas)
+{
+    const Size size = canvas.SurfaceSize();
+    canvas.FillRect(Rect{0, 0, size.width, size.height}, kBackground);
+    canvas.FillRect(Rect{10, 30, 20, 20}, kRed);                  // a chart cell, top below bottom
+    canvas.SetPen(Pen{kBlack, 2, PenStyle::Solid, false});
+    canvas.SetBrush(Brush::Solid(kYellow));
+    canvas.Rectangle(Rect{40, 10, 80, 40});
+    canvas.SetPen(Pen{kWhite, 1, PenStyle::Solid, false});
+    canvas.Polyline({{10, 60}, {50, 60}, {50, 80}});
+    canvas.SetBrush(Brush::Hollow());
+    canvas.SetPen(Pen{kGreen, 1, PenStyle::Solid, false});
+    canvas.Rectangle(Rect{90, 10, 100, 20});
+    canvas.SetTextColour(kWhite);
+    canvas.SetFont(SizedFont(kProgramFontFace, 16));
+    canvas.DrawText("Fe", Rect{60, 50, 120, 90}, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+TEST(WxCanvasPixelTest, PixelsAgreeWithTheRecordedPrimitives)
+{
+    const wxImage image = Render(130, 100, DrawSample);
+    RecordingCanvas recorder(Size{130, 100});
+    DrawSample(recorder);
+    const auto& ops = recorder.Ops();
+    ASSERT_EQ(ops.size(), 6u);
+
+    // FillRect: inclusive left/top, exclusive right/bottom, from a rectangle given upside down.
+    ASSERT_EQ(ops[1].kind, CanvasOp::Kind::FillRect);
+    const Rect cell = ops[1].rect;
+    EXPECT_EQ(cell, (Rect{10, 20, 20, 30}));
+    EXPECT_EQ(PixelAt(image, cell.left, cell.top), kRed);
+    EXPECT_EQ(PixelAt(image, cell.right - 1, cell.bottom - 1), kRed);
+    EXPECT_EQ(PixelAt(image, cell.right, cell.top), kBackground);
+    EXPECT_EQ(PixelAt(image, cell.left, cell.bottom), kBackground);
+    EXPECT_EQ(PixelAt(image, cell.left - 1, cell.top - 1), kBackground);
+
+    // Rectangle: a 2-pixel outline inside the rectangle, the brush inside it, nothing outside.
+    ASSERT_EQ(ops[2].kind, CanvasOp::Kind::Rectangle);
+    const Rect box = ops[2].rect;
+    const Rgb pen = ops[2].pen.colour;
+    const Rgb brush = ops[2].brush.colour;
+    for (int d = 0; d < 2; ++d) {
+        EXPECT_EQ(PixelAt(image, box.left + d, 25), pen) << d;
+        EXPECT_EQ(PixelAt(image, box.right - 1 - d, 25), pen) << d;
+        EXPECT_EQ(PixelAt(image, 60, box.top + d), pen) << d;
+        EXPECT_EQ(PixelAt(image, 60, box.bottom - 1 - d), pen) << d;
+    }
+    EXPECT_EQ(PixelAt(image, box.left + 2, box.top + 2), brush);
+    EXPECT_EQ(PixelAt(image, box.right - 3, box.bottom - 3), brush);
+    EXPECT_EQ(PixelAt(image, box.right, 25), kBackground);
+    EXPECT_EQ(PixelAt(image, 60, box.bottom), kBackground);
+    EXPECT_EQ(PixelAt(image, box.left - 1, 25), kBackground);
+
+    // Polyline: 1-pixel segments on the points' own rows and columns; the last point is left out.
+    ASSERT_EQ(ops[3].kind, CanvasOp::Kind::Polyline);
+    const auto& points = ops[3].points;
+    for (int x = points[0].x; x < points[1].x; ++x)
+        EXPECT_EQ(PixelAt(image, x, points[0].y), kWhite) << x;
+    for (int y = points[1].y; y < points[2].y; ++y)
+        EXPECT_EQ(PixelAt(image, points[1].x, y), kWhite) << y;
+    EXPECT_EQ(PixelAt(image, points[0].x, points[0].y - 1), kBackground);
+    EXPECT_EQ(PixelAt(image, points[0].x, points[0].y + 1), kBackground);
+    EXPECT_EQ(PixelAt(image, points[2].x, points[2].y), kBackground);
+
+    // Hollow rectangle: the 1-pixel outline only.
+    const Rect frame = ops[4].rect;
+    EXPECT_EQ(PixelAt(image, frame.left, frame.top), kGreen);
+    EXPECT_EQ(PixelAt(image, frame.right - 1, frame.bottom - 1), kGreen);
+    EXPECT_EQ(PixelAt(image, frame.left + 3, frame.top + 3), kBackground);
+    EXPECT_EQ(PixelAt(image, frame.right, frame.bottom), kBackground);
+
+    // Centred text: white ink inside its rectangle, around the middle, and none beyond it.
+    const Rect textBox = ops[5].rect;
+    int inkLeft = image.GetWidth(), inkRight = -1, inkTop = image.GetHeight(), inkBottom = -1;
+    for (int y = textBox.top - 5; y < textBox.bottom + 5; ++y) {
+        for (int x = textBox.left - 5; x < std::min(image.GetWidth(), textBox.right + 5); ++x) {
+            if (PixelAt(image, x, y) != kBackground) {
+                inkLeft = std::min(inkLeft, x);
+                inkRight = std::max(inkRight, x);
+                inkTop = std::min(inkTop, y);
+                inkBottom = std::max(inkBottom, y);
+            }
+        }
+    }
+    ASSERT_GE(inkRight, inkLeft) << "no text drawn";
+    EXPECT_GE(inkLeft, textBox.left);
+    EXPECT_LT(inkRight, textBox.right);
+    const int middleX = (textBox.left + textBox.right) / 2;
+    const int middleY = (textBox.top + textBox.bottom) / 2;
+    EXPECT_NEAR((inkLeft + inkRight) / 2, middleX, 3);
+    EXPECT_NEAR((inkTop + inkBottom) / 2, middleY, 4);
+}
+
+TEST(WxCanvasPixelTest, StyledGeometricPenLeavesGapsAndWidePlainPenIsSolid)
+{
+    auto countLit = [](const wxImage& image, int y) {
+        int lit = 0;
+        for (int x = 0; x < 100; ++x)
+            lit += PixelAt(image, x, y) == kWhite ? 1 : 0;
+        return lit;
+    };
+    auto line = [](Pen pen) {
+        return Render(100, 20, [pen](Canvas& canvas) {
+            canvas.FillRect(Rect{0, 0, 100, 20}, kBackground);
+            canvas.SetPen(pen);
+            canvas.Line(Point{0, 10}, Point{100, 10});
+        });
+    };
+    const wxImage dotted = line(Pen{kWhite, 2, PenStyle::Dot, true});
+    const wxImage dashed = line(Pen{kWhite, 2, PenStyle::Dash, true});
+    const wxImage plain = line(Pen{kWhite, 2, PenStyle::Dash, false});
+    EXPECT_GT(countLit(dotted, 10), 10);
+    EXPECT_LT(countLit(dotted, 10), 90);
+    EXPECT_GT(countLit(dashed, 10), 30);
+    EXPECT_LT(countLit(dashed, 10), 95);
+    EXPECT_EQ(countLit(plain, 10), 100);
+    EXPECT_EQ(countLit(plain, 9) + countLit(plain, 11), 100);   // two pixels wide
+}
+
+TEST(WxCanvasPixelTest, FilledPolygonAndEllipseStayInsideTheirBounds)
+{
+    const wxImage image = Render(60, 40, [](Canvas& canvas) {
+        canvas.FillRect(Rect{0, 0, 60, 40}, kBackground);
+        canvas.SetPen(Pen{kRed, 1, PenStyle::Solid, false});
+        canvas.SetBrush(Brush::Solid(kGreen));
+        canvas.Polygon({{5, 5}, {25, 5}, {25, 25}, {5, 25}});
+        canvas.Ellipse(Rect{30, 5, 50, 25});
+    });
+    EXPECT_EQ(PixelAt(image, 15, 15), kGreen);
+    EXPECT_EQ(PixelAt(image, 40, 15), kGreen);
+    EXPECT_EQ(PixelAt(image, 30, 5), kBackground);                 // ellipse corner
+    EXPECT_EQ(PixelAt(image, 15, 30), kBackground);
+    EXPECT_EQ(PixelAt(image, 51, 15), kBackground);
+}
+
+}  // namespace
+}  // namespace vtr
