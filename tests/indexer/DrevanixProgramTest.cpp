@@ -1,0 +1,146 @@
+// The Drevanix executable itself, run without a shell in a folder laid out like an installation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/BinaryIo.h"
+#include "data/ComplementaryFile.h"
+#include "data/DataPath.h"
+#include "data/PersonalFile.h"
+#include "tests/indexer/IndexerTestSupport.h"
+
+namespace vtr {
+namespace {
+
+using testing::Installation;
+using testing::ReadBytes;
+using testing::RunProgram;
+
+const std::filesystem::path kSampleFolder = std::filesystem::path(VANTREL_SOURCE_DIR) / "sample/PersonalW";
+
+// An installation holding the states the samples name, with the sample files copied in.
+class SampleInstallation : public Installation {
+public:
+    SampleInstallation() : Installation(testing::SampleNuclides())
+    {
+        for (const auto& e : std::filesystem::directory_iterator(kSampleFolder))
+            std::filesystem::copy_file(e.path(), *this / "PersonalW" / e.path().filename());
+    }
+};
+
+TEST(DrevanixProgram, IndexesTheSamplePersonalFile)
+{
+    SampleInstallation inst;
+    testing::ToolRun run = RunProgram({"mynotes"}, inst.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("SCANNING FINISHED"), std::string::npos);
+    EXPECT_EQ(run.output.find("WARNING"), std::string::npos);  // the sample is sorted by A
+
+    std::string per = ReadBytes(inst / "PersonalW/mynotes.per");
+    std::string fat = ReadBytes(inst / "PERSONAL/mynotes.fat");
+    ASSERT_EQ(fat.size(), 1207u);
+    // Each slot points at its entry's header line.
+    for (auto [a, header] : std::vector<std::pair<int, std::string>>{
+             {1, "$(1 H)"}, {56, "$(56 FE)"}, {238, "$(238 U)"}}) {
+        std::int32_t offset = static_cast<std::int32_t>(LoadLe32(fat.data() + 3 + 4 * a));
+        ASSERT_GE(offset, 0) << a;
+        EXPECT_EQ(per.substr(static_cast<std::size_t>(offset), header.size()), header);
+    }
+    EXPECT_EQ(PersonalFile::FromBytes(per).FindEntry("238 U").value_or("").find("4.468E9 y") !=
+                  std::string::npos,
+              true);
+}
+
+TEST(DrevanixProgram, ColoursTheSampleChains)
+{
+    SampleInstallation inst;
+    testing::ToolRun run = RunProgram({"CHAINS"}, inst.path());
+    ASSERT_EQ(run.status, 0) << run.output;
+    // Every data line of the sample names a state of the table.
+    EXPECT_NE(run.output.find("Nombre de noyaux traites: 47\n"), std::string::npos) << run.output;
+
+    std::vector<fixtures::NuclideRow> rows = testing::SampleNuclides();
+    // The output takes the name as typed; it is found again without regard to case.
+    Result<ComplementaryFile> bin =
+        ReadComplementaryFile(ResolveDataPath(inst.path(), "PersonalW/chains.bin"), rows.size());
+    ASSERT_TRUE(bin) << bin.error().Message();
+    EXPECT_EQ(ComplementaryFieldText(bin->header.title), "Natural chains");
+    EXPECT_EQ(ComplementaryFieldText(bin->header.legend[0].text), "U-238 series");
+    EXPECT_EQ(bin->header.legend[0].colourCode, 13);  // red
+    EXPECT_EQ(bin->header.legend[2].colourCode, 10);  // vert
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].z == 92 && rows[i].n == 146) {
+            EXPECT_EQ(bin->entries[i].legendClass, 1);
+            EXPECT_EQ(bin->TextOfEntry(i), "4.468E9 y");
+        }
+        if (rows[i].z == 1) {  // hydrogen is not in the colouring
+            EXPECT_EQ(bin->entries[i].legendClass, 9);
+        }
+    }
+}
+
+TEST(DrevanixProgram, ExitStatusOfCommandLines)
+{
+    SampleInstallation inst;
+    inst.AddPersonalFile("bad.per", "$(56 QQ)\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+    };
+    const std::vector<Case> cases{
+        {{}, 2},
+        {{"mynotes", "chains"}, 2},
+        {{"?"}, 0},
+        {{"?x"}, 0},
+        {{"mynotes.per"}, 2},
+        {{""}, 2},
+        {{"../mynotes"}, 2},
+        {{std::string(100 * 1024, 'a')}, 2},
+        {{"absent"}, 1},
+        {{"bad"}, 1},
+        {{"a;touch pwned"}, 1},
+        {{"$(touch pwned)"}, 1},
+        {{"`touch pwned`"}, 1},
+        {{"mynotes"}, 0},
+        {{"chains"}, 0},
+    };
+    for (const Case& c : cases) {
+        testing::ToolRun run = RunProgram(c.args, inst.path());
+        std::string shown = c.args.empty() ? "(none)" : c.args[0].substr(0, 40);
+        EXPECT_EQ(run.status, c.status) << shown << "\n" << run.output.substr(0, 400);
+        EXPECT_EQ(run.output.rfind("DREVANIX, VERSION 2.0\n", 0), 0u) << shown;
+    }
+    EXPECT_FALSE(std::filesystem::exists(inst / "pwned"));
+}
+
+TEST(DrevanixProgram, HostileFiles)
+{
+    SampleInstallation inst;
+    // A colouring whose every line is over 300 characters and holds zero bytes, read with an index of
+    // 1,000 entries.
+    std::string cmp = ReadBytes(kSampleFolder / "chains.cmp");
+    std::string hostile;
+    for (std::size_t start = 0; start < cmp.size();) {
+        std::size_t end = cmp.find("\r\n", start);
+        std::string line = cmp.substr(start, end - start);
+        line.insert(std::min<std::size_t>(2, line.size()), std::string(2, '\0'));
+        hostile += line + std::string(300, line.back()) + "\r\n";
+        start = end + 2;
+    }
+    inst.AddPersonalFile("hostile.cmp", hostile);
+    std::string thousand(2000, '\0');
+    fixtures::WriteRawFile(inst / "TamrixW/Fat.if1", thousand);
+    testing::ToolRun run = RunProgram({"hostile"}, inst.path());
+    EXPECT_EQ(run.status, 0) << run.output;
+
+    inst.AddPersonalFile("long.per", "$(1 H)\r\n" + std::string(300, 'x') + std::string(5, '\0'));
+    EXPECT_EQ(RunProgram({"long"}, inst.path()).status, 1);
+
+    std::filesystem::remove_all(inst / "PERSONAL");
+    testing::ToolRun noFolder = RunProgram({"mynotes"}, inst.path());
+    EXPECT_EQ(noFolder.status, 1);
+    EXPECT_NE(noFolder.output.find("CANNOT WRITE PERSONAL/mynotes.fat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vtr

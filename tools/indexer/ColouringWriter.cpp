@@ -1,0 +1,41 @@
+#include "tools/indexer/ColouringWriter.h"
+
+namespace vtr {
+
+std::optional<std::size_t> FindStateRecord(const std::vector<NuclideRecord>& records,
+                                           const FatIndex& fat, const std::vector<bool>& used,
+                                           int a, int z, int state)
+{
+    std::optional<std::size_t> start = fat.StartOf(a, records.size());
+    if (!start)
+        return std::nullopt;
+    const long long n = static_cast<long long>(a) - z;
+    // The search goes on past the records of mass number A, as the index is only a start.
+    for (std::size_t i = *start; i < records.size(); ++i) {
+        const NuclideRecord& r = records[i];
+        if (r.Z() == z && r.N() == n && r.State() == state && !(i < used.size() && used[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+ComplementaryFileBuilder BuildComplementaryFile(const ColouringDescription& description,
+                                                const std::vector<NuclideRecord>& records,
+                                                const FatIndex& fat)
+{
+    ComplementaryFileBuilder builder(description.header, records.size());
+    std::vector<bool> used(records.size(), false);
+    for (const ColouringDataLine& line : description.dataLines) {
+        if (line.state > 1 || line.text.empty())
+            continue;
+        std::optional<std::size_t> i = FindStateRecord(records, fat, used, line.a, line.z, line.state);
+        if (!i)
+            continue;
+        if (builder.AddState(*i, line.legendClass, line.text) ==
+            ComplementaryFileBuilder::AddResult::Added)
+            used[*i] = true;
+    }
+    return builder;
+}
+
+}  // namespace vtr

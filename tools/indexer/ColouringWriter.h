@@ -1,0 +1,31 @@
+#pragma once
+// Turns a parsed colouring description into a complementary colouring file for one nuclide
+// table: each data line names a state by A, Z and isomeric state, found in the table with the
+// help of the first-record index per mass number.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "data/ColouringDescription.h"
+#include "data/ComplementaryFile.h"
+#include "data/FatIndex.h"
+#include "data/NuclideRecord.h"
+
+namespace vtr {
+
+// Finds the record of state (Z, N = A - Z, isomeric state) from the start index of mass number A
+// to the end of the table, skipping records already given an entry. Nothing when A has no start
+// index in the table (below 1, beyond the index, negative or past the last record).
+std::optional<std::size_t> FindStateRecord(const std::vector<NuclideRecord>& records,
+                                           const FatIndex& fat, const std::vector<bool>& used,
+                                           int a, int z, int state);
+
+// Header and entries of the description. Lines with a state above 1, states the table lacks,
+// states already given and lines without text are skipped; a record counts as used only once
+// its entry is written.
+ComplementaryFileBuilder BuildComplementaryFile(const ColouringDescription& description,
+                                                const std::vector<NuclideRecord>& records,
+                                                const FatIndex& fat);
+
+}  // namespace vtr

@@ -1,0 +1,109 @@
+#include "tools/indexer/PersonalLineCheck.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+#include <vector>
+
+namespace vtr {
+
+namespace {
+
+constexpr std::array<std::string_view, 109> kSymbols{
+    "h",  "he", "li", "be", "b",  "c",  "n",  "o",  "f",  "ne", "na", "mg", "al", "si", "p",
+    "s",  "cl", "ar", "k",  "ca", "sc", "ti", "v",  "cr", "mn", "fe", "co", "ni", "cu", "zn",
+    "ga", "ge", "as", "se", "br", "kr", "rb", "sr", "y",  "zr", "nb", "mo", "tc", "ru", "rh",
+    "pd", "ag", "cd", "in", "sn", "sb", "te", "i",  "xe", "cs", "ba", "la", "ce", "pr", "nd",
+    "pm", "sm", "eu", "gd", "tb", "dy", "ho", "er", "tm", "yb", "lu", "hf", "ta", "w",  "re",
+    "os", "ir", "pt", "au", "hg", "tl", "pb", "bi", "po", "at", "rn", "fr", "ra", "ac", "th",
+    "pa", "u",  "np", "pu", "am", "cm", "bk", "cf", "es", "fm", "md", "no", "lw", "rf", "db",
+    "sg", "bh", "hs", "mt"};
+
+// Symbols whose pattern needs no blank before them.
+constexpr std::array<std::string_view, 7> kWithoutBlank{"na", "fe", "zr", "xe", "er", "pb", "cm"};
+
+const std::vector<std::string>& ElementPatterns()
+{
+    static const std::vector<std::string> patterns = [] {
+        std::vector<std::string> p;
+        for (std::string_view s : kSymbols) {
+            bool noBlank = false;
+            for (std::string_view n : kWithoutBlank)
+                noBlank = noBlank || n == s;
+            p.push_back((noBlank ? "" : " ") + std::string(s) + ")");
+        }
+        for (std::string_view s : kSymbols)
+            if (s.size() == 1 && s != "i")
+                p.push_back(std::string(s) + " ");
+        return p;
+    }();
+    return patterns;
+}
+
+bool Contains(std::string_view s, std::string_view what)
+{
+    return s.find(what) != std::string_view::npos;
+}
+
+bool IsCSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+}  // namespace
+
+bool ContainsElementPattern(std::string_view lowerCaseLine)
+{
+    for (const std::string& p : ElementPatterns())
+        if (Contains(lowerCaseLine, p))
+            return true;
+    return false;
+}
+
+std::optional<int> EntryMassNumber(std::string_view line)
+{
+    std::size_t at = line.find("$(");
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    std::size_t i = at + 2;
+    while (i < line.size() && IsCSpace(line[i]))
+        ++i;
+    bool negative = false;
+    if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
+        negative = line[i] == '-';
+        ++i;
+    }
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(line.data() + i, line.data() + line.size(), value);
+    (void)ptr;
+    if (ec != std::errc())
+        return std::nullopt;
+    return negative ? -value : value;
+}
+
+PersonalLineCheck CheckPersonalLine(std::string_view line)
+{
+    using Verdict = PersonalLineCheck::Verdict;
+    const bool entry = Contains(line, "$(");
+    const bool title = line.substr(0, 3) == "$T(";
+    if ((entry || Contains(line, "$T(")) && !Contains(line, ")"))
+        return {Verdict::MissingParenthesis, 0};
+    if (line.size() > (title ? kPersonalTitleLineMaxBytes : kPersonalLineMaxBytes))
+        return {Verdict::TooLong, 0};
+    if (!entry)
+        return {Verdict::Text, 0};
+
+    std::string lower(line);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    if (!ContainsElementPattern(lower))
+        return {Verdict::UnknownSymbol, 0};
+
+    std::optional<int> a = EntryMassNumber(line);
+    if (!a || *a < 1 || *a > kPersonalMaxMassNumber)
+        return {Verdict::BadMassNumber, 0};
+    return {Verdict::Entry, *a};
+}
+
+}  // namespace vtr
