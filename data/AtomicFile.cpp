@@ -26,7 +26,11 @@ Status WriteFileAtomically(const std::filesystem::path& path, std::string_view b
     if (!std::filesystem::is_directory(folder, ec))
         return Fail(path, "folder does not exist: " + folder.string());
 
-    std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // Built step by step: GCC 12 warns falsely (-Wrestrict) on a chained string concatenation.
+    std::string name(".");
+    name += path.filename().string();
+    name += ".XXXXXX";
+    std::string tmpl = (folder / name).string();
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0)
         return Fail(path, std::string("cannot create a temporary file: ") + std::strerror(errno));
