@@ -1,0 +1,45 @@
+#pragma once
+// The version date of the evaluated base, read from TamrixW/Ref.if1 (text, code page 1252).
+// From byte 59: day, blank, month, blank, year, blank. The month is a French three-letter
+// abbreviation ("jan", "fev", ... "dec"); the year token carries one trailing byte that is not
+// part of the year and is dropped.
+
+#include "data/Result.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace vtr {
+
+inline constexpr std::size_t kVersionDateOffset = 59;
+// Longest token accepted; a longer one means the file is not a version file.
+inline constexpr std::size_t kVersionTokenMax = 12;
+
+struct VersionDate {
+    std::string day;    // as read, e.g. "01"
+    std::string month;  // as read, e.g. "jan"
+    std::string year;   // as read, without its trailing byte
+
+    bool operator==(const VersionDate&) const = default;
+};
+
+// Splits the file's bytes. A file too short to hold a day, a missing month or year, or a token
+// longer than kVersionTokenMax is an error naming `fileName`. Control bytes (CR, LF) at the end
+// of a token are not part of it.
+Result<VersionDate> ParseVersionDate(std::string_view bytes, const std::string& fileName = "Ref.if1");
+
+// Reads and parses the file; a file that cannot be opened is an error.
+Result<VersionDate> ReadVersionDate(const std::filesystem::path& path);
+
+// The status-bar text, code page 1252:
+//   English "Tamrix version :  January 1st, 2022"
+//   French  "Version Tamrix du  1 janvier 2022"
+// A month abbreviation that is not one of the twelve is shown as read.
+std::string FormatVersionText(const VersionDate& date, bool english);
+
+// "st", "nd", "rd" for days 1, 2, 3; "th" for every other value (21 included).
+const char* DaySuffix(std::string_view day);
+
+}  // namespace vtr

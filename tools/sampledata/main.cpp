@@ -1,0 +1,62 @@
+// vantrel_sampledata: builds the sample installation's data files from the public ground-state
+// table. Usage: vantrel_sampledata <ground_states.csv> <installation folder> [--counts]
+// Exit status 0 on success, 1 on any error (with the file, place and reason on stderr).
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "tools/sampledata/GroundStateTable.h"
+#include "tools/sampledata/SampleInstallation.h"
+
+namespace {
+
+void PrintCounts(const vtr::sample::ClassCounts& counts)
+{
+    const char* modes[10] = {"decay mode",        "half-life",        "spin and parity",
+                             "spin",              "parity",           "mass precision",
+                             "extrapolated mass", "binding energy/A", "discovery year",
+                             "mass excess"};
+    std::printf("%-18s", "class:");
+    for (int c = 0; c <= 9; ++c)
+        std::printf("%6d", c);
+    std::printf("\n");
+    for (std::size_t d = 0; d < counts.size(); ++d) {
+        std::printf("%-18s", modes[d]);
+        for (std::size_t c = 0; c <= 9; ++c)
+            std::printf("%6d", counts[d][c]);
+        std::printf("\n");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "--counts")) {
+        std::fprintf(stderr, "usage: vantrel_sampledata <ground_states.csv> <installation folder> [--counts]\n");
+        return 1;
+    }
+    auto rows = vtr::sample::ReadGroundStateTable(argv[1]);
+    if (!rows) {
+        std::fprintf(stderr, "vantrel_sampledata: %s\n", rows.error().Message().c_str());
+        return 1;
+    }
+    const std::size_t rowCount = rows->size();
+    auto sample = vtr::sample::BuildSampleInstallation(std::move(*rows));
+    if (!sample) {
+        vtr::DataError e = sample.error();
+        e.file = argv[1];
+        std::fprintf(stderr, "vantrel_sampledata: %s\n", e.Message().c_str());
+        return 1;
+    }
+    if (vtr::Status s = vtr::sample::WriteSampleInstallation(argv[2], *sample); !s) {
+        std::fprintf(stderr, "vantrel_sampledata: %s\n", s.error().Message().c_str());
+        return 1;
+    }
+    std::printf("vantrel_sampledata: %zu rows, %zu nuclides written to %s\n", rowCount,
+                sample->records.size(), argv[2]);
+    if (argc == 4)
+        PrintCounts(vtr::sample::CountClasses(sample->records));
+    return 0;
+}
