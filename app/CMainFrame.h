@@ -1,0 +1,53 @@
+#pragma once
+// The main frame: title, toolbar, four-pane status bar (status text, two indicators, the data
+// version date), the chart view filling the rest, and the closing question that saves the
+// settings. Commands from menus, toolbar and accelerators go to the view first.
+
+#include "app/AppLanguage.h"
+#include "app/CVantrelDoc.h"
+
+#include <wx/frame.h>
+
+#include <filesystem>
+#include <string>
+
+namespace vtr {
+
+class CVantrelView;
+
+inline constexpr const char* kFrameTitle = "Vantrel-Win version 2.1";
+inline constexpr int kFrameMinSize = 300;
+inline constexpr int kStatusPanes = 4;
+inline constexpr int kVersionPane = 2;
+
+class CMainFrame : public wxFrame {
+public:
+    // Creates the view on programFolder (which reads the settings), then the bars and texts.
+    CMainFrame(AppLanguage& app, const std::filesystem::path& programFolder);
+
+    CVantrelView* GetActiveView() const { return m_view; }
+    CVantrelDoc& GetDocument() { return m_document; }
+    AppLanguage& App() { return m_app; }
+
+    // Pane 2: the version date of the evaluated base in the given language; empty when
+    // Ref.if1 is missing or unreadable.
+    void ShowVersionDate(bool english);
+    // The text of a pane, from code page 1252.
+    void SetPaneText(int pane, const std::string& cp1252);
+
+private:
+    void CreateBars();
+    void SizeStatusPanes(int width);
+
+    void OnSize(wxSizeEvent& event);
+    void OnClose(wxCloseEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+
+    AppLanguage& m_app;
+    CVantrelDoc m_document;
+    CVantrelView* m_view = nullptr;  // a child window: wx destroys it with the frame
+    int m_indicatorWidth = 0;
+};
+
+}  // namespace vtr

@@ -1,0 +1,30 @@
+#pragma once
+// The application object: starts in English, installs the desktop seam and shows the main frame
+// on the program folder.
+
+#include "app/AppLanguage.h"
+
+#include <wx/app.h>
+
+#include <memory>
+
+namespace vtr {
+
+class Desktop;
+
+class CVantrelApp : public wxApp, public AppLanguage {
+public:
+    CVantrelApp();
+    ~CVantrelApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+
+private:
+    void OnLanguageFrench(wxCommandEvent& event);
+    void OnLanguageEnglish(wxCommandEvent& event);
+
+    std::unique_ptr<Desktop> m_desktop;
+};
+
+}  // namespace vtr

@@ -1,0 +1,292 @@
+#include "app/CVantrelView.h"
+
+#include "app/CMainFrame.h"
+#include "app/CVantrelPrintout.h"
+#include "app/CommandGate.h"
+#include "app/CommandIds.h"
+#include "app/ReplayHooks.h"
+#include "app/ScreenCapture.h"
+#include "app/SettingsReplay.h"
+#include "data/ConfigFile.h"
+#include "data/Cp1252.h"
+#include "platform/WxCanvas.h"
+#include "platform/core/Desktop.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/msgdlg.h>
+#include <wx/printdlg.h>
+#include <wx/timer.h>
+
+#include <utility>
+
+namespace vtr {
+
+namespace {
+
+const wxColour kBackground = *wxWHITE;  // a fresh DC's background colour
+
+std::string PathText(const std::filesystem::path& path) { return Utf8ToCp1252(path.string()); }
+
+}  // namespace
+
+CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::path programFolder)
+    : ViewState(std::move(programFolder)), m_app(app), m_drawings(DefaultChartDrawings())
+{
+    // The back buffer covers the whole client area, so the window is never erased first.
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Create(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS | wxFULL_REPAINT_ON_RESIZE);
+    m_printData.SetPaperId(wxPAPER_A4);
+
+    Bind(wxEVT_PAINT, &CVantrelView::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, &CVantrelView::OnEraseBackground, this);
+    Bind(wxEVT_TIMER, &CVantrelView::OnTimer, this);
+    BindShellCommands();
+
+    ReadSettings();
+}
+
+CVantrelView::~CVantrelView() = default;
+
+CMainFrame* CVantrelView::Frame() const { return dynamic_cast<CMainFrame*>(GetParent()); }
+
+void CVantrelView::ReadSettings()
+{
+    auto loaded = LoadConfig(m_strFolder, UserConfigFolder());
+    // An unreadable file leaves the defaults, as a missing one does.
+    if (!loaded || !loaded->has_value())
+        return;
+    ReplayCommands commands;
+    commands.complementaryColouring = [this] { return ReplayComplementaryColouring(*this); };
+    commands.driplines = [this] { return ReplayDriplines(*this); };
+    commands.theoreticalBase = [this] { return ReplayTheoreticalBase(*this); };
+    commands.personalBase = [this] { return ReplayPersonalBase(*this); };
+    ReplaySettings(*this, m_app, (*loaded)->config.record, commands);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paint
+
+void CVantrelView::SetChartDrawing(int chartKind, ChartDrawing drawing)
+{
+    if (chartKind >= 0 && chartKind < kChartKinds)
+        m_drawings[static_cast<std::size_t>(chartKind)] = std::move(drawing);
+}
+
+bool CVantrelView::OnDraw(wxDC& dc)
+{
+    const wxSize client = GetClientSize();
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(kBackground));
+    dc.DrawRectangle(0, 0, client.x, client.y);
+
+    WxCanvas canvas(dc, Size{client.x, client.y});
+    ChartPaint paint{canvas};
+    if (m_b3D)
+        return paint.copyBack;  // the 3D frame draws in its own window
+    m_nDisplayed = 0;
+    if (m_nChartKind >= 0 && m_nChartKind < kChartKinds) {
+        const ChartDrawing& drawing = m_drawings[static_cast<std::size_t>(m_nChartKind)];
+        if (drawing)
+            drawing(*this, paint);
+    }
+    return paint.copyBack;
+}
+
+void CVantrelView::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    const wxSize size = GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    if (!m_backBuffer.IsOk() || m_backBuffer.GetSize() != size)
+        m_backBuffer.Create(size);
+
+    bool copyBack = true;
+    {
+        wxMemoryDC memory(m_backBuffer);
+        copyBack = OnDraw(memory);
+    }
+    // A pending capture holds what this paint drew, at the window's size.
+    if (m_bCapture && !m_b3D) {
+        m_bCapture = false;
+        SaveCaptureNow(m_backBuffer);
+    }
+    if (copyBack)
+        std::swap(m_picture, m_backBuffer);
+
+    // Show the kept picture; whatever it does not cover (the window grew) is background.
+    int covered = 0;
+    int coveredHeight = 0;
+    if (m_picture.IsOk()) {
+        dc.DrawBitmap(m_picture, 0, 0);
+        covered = m_picture.GetWidth();
+        coveredHeight = m_picture.GetHeight();
+    }
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(kBackground));
+    if (covered < size.x)
+        dc.DrawRectangle(covered, 0, size.x - covered, size.y);
+    if (coveredHeight < size.y)
+        dc.DrawRectangle(0, coveredHeight, size.x, size.y - coveredHeight);
+}
+
+void CVantrelView::OnEraseBackground(wxEraseEvent&)
+{
+    // Nothing: the back buffer covers the whole area.
+}
+
+void CVantrelView::OnTimer(wxTimerEvent& event)
+{
+    Refresh();
+    event.Skip();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void CVantrelView::BindCommand(int id, CommandHandler run, UpdateHandler update)
+{
+    m_commands[id] = CommandBinding{std::move(run), std::move(update)};
+}
+
+bool CVantrelView::IsCommandEnabled(int id) const { return vtr::IsCommandEnabled(*this, id); }
+
+bool CVantrelView::RunCommand(int id)
+{
+    auto it = m_commands.find(id);
+    if (it == m_commands.end())
+        return false;
+    // wx accelerators fire even for a greyed entry: the gate stops them here.
+    if (IsCommandEnabled(id) && it->second.run)
+        it->second.run();
+    return true;
+}
+
+bool CVantrelView::UpdateCommandUI(wxUpdateUIEvent& event)
+{
+    auto it = m_commands.find(event.GetId());
+    if (it == m_commands.end())
+        return false;
+    event.Enable(IsCommandEnabled(event.GetId()));
+    if (it->second.update)
+        it->second.update(event);
+    return true;
+}
+
+void CVantrelView::BindShellCommands()
+{
+    BindCommand(ID_SCREEN_CAPTURE, [this] { OnScreenCapture(); });
+    BindCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
+    BindCommand(ID_FILE_PRINT_DIRECT, [this] {
+        CVantrelPrintout printout(*this);
+        wxPrintDialogData data(m_printData);
+        wxPrinter printer(&data);
+        if (printer.Print(this, &printout, false))
+            m_printData = printer.GetPrintDialogData().GetPrintData();
+        m_bRedraw = true;
+    });
+    BindCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
+    BindCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen capture
+
+void CVantrelView::OnScreenCapture()
+{
+    m_bRedraw = true;
+    const bool english = m_bEnglish;
+    std::optional<std::filesystem::path> chosen = TheDesktop().ChooseFileToSave(CaptureFileChoice(english));
+    if (!chosen)
+        return;
+    std::filesystem::path path = WithCaptureExtension(*chosen);
+    const char* caption = english ? "Screen Capture" : "Capture d'\xE9" "cran";
+
+    if (!CaptureFormatOf(path)) {
+        std::string text = english
+            ? "Unknown picture format: " + PathText(path) +
+                  "\nPlease use .bmp, .gif, .jpg, .png or .tiff."
+            : "Format d'image inconnu : " + PathText(path) +
+                  "\nUtilisez .bmp, .gif, .jpg, .png ou .tiff.";
+        TheDesktop().ShowMessage(text, caption, MessageButtons::Ok, MessageIcon::Warning);
+        return;
+    }
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        std::string text = english
+            ? PathText(path) + " already exists.\nDo you want to replace it?"
+            : PathText(path) + " existe d\xE9j\xE0.\nVoulez-vous le remplacer ?";
+        if (TheDesktop().ShowMessage(text, caption, MessageButtons::YesNo, MessageIcon::Question) !=
+            MessageAnswer::Yes)
+            return;
+    }
+    m_strCapturePath = path;
+    m_bCapture = true;
+    if (!m_b3D)
+        Refresh();
+}
+
+void CVantrelView::SaveCaptureNow(const wxBitmap& picture)
+{
+    Status saved = SaveCaptureBitmap(picture, m_strCapturePath);
+    if (saved)
+        return;
+    ReportLater("Cannot save the screen capture:\n" + Utf8ToCp1252(saved.error().Message()),
+                "Impossible d'enregistrer la capture d'\xE9" "cran :\n" +
+                    Utf8ToCp1252(saved.error().Message()));
+}
+
+void CVantrelView::ReportLater(std::string english, std::string french)
+{
+    // Nothing modal runs inside a paint: the box comes after it.
+    CallAfter([this, english = std::move(english), french = std::move(french)] {
+        const bool en = m_bEnglish;
+        TheDesktop().ShowMessage(en ? english : french,
+                                 en ? "Screen Capture" : "Capture d'\xE9" "cran",
+                                 MessageButtons::Ok, MessageIcon::Error);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Printing
+
+void CVantrelView::OnFilePrint()
+{
+    CVantrelPrintout printout(*this);
+    wxPrintDialogData data(m_printData);
+    wxPrinter printer(&data);
+    if (printer.Print(this, &printout, true))
+        m_printData = printer.GetPrintDialogData().GetPrintData();
+    m_bRedraw = true;
+}
+
+void CVantrelView::OnFilePrintPreview()
+{
+    wxPrintDialogData data(m_printData);
+    auto* preview = new wxPrintPreview(new CVantrelPrintout(*this), new CVantrelPrintout(*this), &data);
+    if (!preview->IsOk()) {
+        delete preview;
+        const bool en = m_bEnglish;
+        TheDesktop().ShowMessage(en ? "No printer is available for the preview."
+                                    : "Aucune imprimante n'est disponible pour l'aper\xE7u.",
+                                 "Vantrel", MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    wxWindow* top = wxGetTopLevelParent(this);
+    auto* frame = new wxPreviewFrame(preview, top, wxString::FromUTF8(m_bEnglish ? "Print Preview" : "Aper\xC3\xA7u avant impression"));
+    frame->Initialize();
+    frame->Show();
+}
+
+void CVantrelView::OnFilePrintSetup()
+{
+    wxPageSetupDialogData data(m_printData);
+    wxPageSetupDialog dialog(this, &data);
+    if (dialog.ShowModal() == wxID_OK)
+        m_printData = dialog.GetPageSetupData().GetPrintData();
+    m_bRedraw = true;
+}
+
+}  // namespace vtr

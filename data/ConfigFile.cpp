@@ -1,0 +1,244 @@
+#include "data/ConfigFile.h"
+
+#include "data/AtomicFile.h"
+#include "data/BinaryIo.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+namespace vtr {
+
+namespace {
+
+// Offset and width of each field, in file order.
+struct FieldPlace {
+    ConfigField field;
+    std::size_t offset;
+    std::size_t width;
+    const char* name;
+};
+
+constexpr FieldPlace kPlaces[kConfigFieldCount] = {
+    {ConfigField::English, 0, 1, "language"},
+    {ConfigField::Base, 1, 4, "data base"},
+    {ConfigField::ShowShape, 5, 1, "shape contour shown"},
+    {ConfigField::ShowDriplines, 6, 1, "driplines shown"},
+    {ConfigField::Grid, 7, 1, "grid"},
+    {ConfigField::Magic, 8, 1, "magic-number lines"},
+    {ConfigField::Dots, 9, 1, "dots"},
+    {ConfigField::DataType, 10, 4, "display mode"},
+    {ConfigField::Legend, 14, 1, "legend shown"},
+    {ConfigField::LegendWidth, 15, 4, "legend width"},
+    {ConfigField::LegendHeight, 19, 4, "legend height"},
+    {ConfigField::Parity, 23, 4, "parity filter"},
+    {ConfigField::Symbols3D, 27, 1, "3D symbols"},
+    {ConfigField::Boxes3D, 28, 1, "3D boxes"},
+    {ConfigField::Reticle3D, 29, 1, "3D reticle"},
+    {ConfigField::Relief, 30, 4, "relief mode"},
+    {ConfigField::Speed3D, 34, 4, "3D speed"},
+    {ConfigField::Width3D, 38, 4, "3D window width"},
+    {ConfigField::Height3D, 42, 4, "3D window height"},
+};
+static_assert(kPlaces[kConfigFieldCount - 1].offset + kPlaces[kConfigFieldCount - 1].width ==
+              kConfigFileSize);
+
+std::uint8_t* FlagOf(ConfigRecord& r, ConfigField f)
+{
+    switch (f) {
+    case ConfigField::English: return &r.english;
+    case ConfigField::ShowShape: return &r.showShape;
+    case ConfigField::ShowDriplines: return &r.showDriplines;
+    case ConfigField::Grid: return &r.grid;
+    case ConfigField::Magic: return &r.magic;
+    case ConfigField::Dots: return &r.dots;
+    case ConfigField::Legend: return &r.legend;
+    case ConfigField::Symbols3D: return &r.symbols3D;
+    case ConfigField::Boxes3D: return &r.boxes3D;
+    case ConfigField::Reticle3D: return &r.reticle3D;
+    default: return nullptr;
+    }
+}
+
+std::int32_t* IntOf(ConfigRecord& r, ConfigField f)
+{
+    switch (f) {
+    case ConfigField::Base: return &r.base;
+    case ConfigField::DataType: return &r.dataType;
+    case ConfigField::LegendWidth: return &r.legendWidth;
+    case ConfigField::LegendHeight: return &r.legendHeight;
+    case ConfigField::Parity: return &r.parity;
+    case ConfigField::Relief: return &r.relief;
+    case ConfigField::Width3D: return &r.width3D;
+    case ConfigField::Height3D: return &r.height3D;
+    default: return nullptr;
+    }
+}
+
+bool IsValidSize(std::int32_t v) { return v > 0 && v <= kConfigMaxSize; }
+
+bool IsValidInt(ConfigField f, std::int32_t v)
+{
+    switch (f) {
+    case ConfigField::Base: return IsValidBase(v);
+    case ConfigField::DataType: return IsValidDisplayMode(v);
+    case ConfigField::Parity: return IsValidParity(v);
+    case ConfigField::Relief: return v >= 0 && v <= 2;
+    case ConfigField::LegendWidth:
+    case ConfigField::LegendHeight:
+    case ConfigField::Width3D:
+    case ConfigField::Height3D: return IsValidSize(v);
+    default: return true;
+    }
+}
+
+bool Newer(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ea, eb;
+    auto ta = std::filesystem::last_write_time(a, ea);
+    auto tb = std::filesystem::last_write_time(b, eb);
+    if (ea)
+        return false;
+    if (eb)
+        return true;
+    return ta > tb;
+}
+
+}  // namespace
+
+const char* ConfigFieldName(ConfigField field)
+{
+    for (const FieldPlace& p : kPlaces)
+        if (p.field == field)
+            return p.name;
+    return "?";
+}
+
+bool IsValidDisplayMode(std::int32_t mode) { return (mode >= 0 && mode <= 5) || (mode >= 10 && mode <= 14); }
+bool IsValidBase(std::int32_t base) { return base == 0 || base == 1 || base == 2 || base == 4; }
+bool IsValidParity(std::int32_t parity) { return parity >= 0 && parity <= 4; }
+
+std::string EncodeConfigRecord(const ConfigRecord& record)
+{
+    std::string bytes(kConfigFileSize, '\0');
+    ConfigRecord r = record;
+    for (const FieldPlace& p : kPlaces) {
+        char* at = bytes.data() + p.offset;
+        if (std::uint8_t* flag = FlagOf(r, p.field))
+            *at = static_cast<char>(*flag);
+        else if (std::int32_t* v = IntOf(r, p.field))
+            StoreLe32(at, static_cast<std::uint32_t>(*v));
+        else
+            StoreLe32(at, std::bit_cast<std::uint32_t>(r.speed3D));
+    }
+    return bytes;
+}
+
+DecodedConfig DecodeConfigRecord(std::string_view bytes)
+{
+    DecodedConfig out;
+    ConfigRecord& r = out.record;
+    ConfigRecord defaults;
+    for (const FieldPlace& p : kPlaces) {
+        if (p.offset + p.width > bytes.size())
+            break;  // a short file: this field and the ones after keep their defaults
+        ++out.fieldsRead;
+        const char* at = bytes.data() + p.offset;
+        if (std::uint8_t* flag = FlagOf(r, p.field)) {
+            *flag = *at != 0 ? 1 : 0;
+        } else if (std::int32_t* v = IntOf(r, p.field)) {
+            auto value = static_cast<std::int32_t>(LoadLe32(at));
+            if (IsValidInt(p.field, value)) {
+                *v = value;
+            } else {
+                *v = *IntOf(defaults, p.field);
+                out.rejected.push_back(p.field);
+            }
+        } else {
+            float speed = std::bit_cast<float>(LoadLe32(at));
+            if (std::isfinite(speed) && speed > 0.0f) {
+                r.speed3D = speed;
+            } else {
+                r.speed3D = defaults.speed3D;
+                out.rejected.push_back(p.field);
+            }
+        }
+    }
+    return out;
+}
+
+Result<std::optional<DecodedConfig>> ReadConfigFile(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return std::optional<DecodedConfig>{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return DataError{path.string(), "", "cannot open the file"};
+    // Read at most one record; anything after it is not ours.
+    std::string bytes(kConfigFileSize, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (in.bad())
+        return DataError{path.string(), "", "read failed"};
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return std::optional<DecodedConfig>{DecodeConfigRecord(bytes)};
+}
+
+Status WriteConfigFile(const std::filesystem::path& path, const ConfigRecord& record)
+{
+    return WriteFileAtomically(path, EncodeConfigRecord(record));
+}
+
+std::filesystem::path UserConfigFolder()
+{
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "vantrel";
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0' && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / ".config" / "vantrel";
+    return {};
+}
+
+Result<std::optional<LoadedConfig>> LoadConfig(const std::filesystem::path& programFolder,
+                                               const std::filesystem::path& userFolder)
+{
+    std::filesystem::path own = programFolder / kConfigFileName;
+    std::filesystem::path chosen = own;
+    if (!userFolder.empty()) {
+        std::filesystem::path user = userFolder / kConfigFileName;
+        std::error_code ec;
+        if (std::filesystem::exists(user, ec) && Newer(user, own))
+            chosen = user;
+    }
+    auto read = ReadConfigFile(chosen);
+    if (!read)
+        return read.error();
+    if (!read->has_value())
+        return std::optional<LoadedConfig>{};
+    return std::optional<LoadedConfig>{LoadedConfig{std::move(**read), chosen}};
+}
+
+Result<std::filesystem::path> SaveConfig(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& userFolder,
+                                         const ConfigRecord& record)
+{
+    std::filesystem::path own = programFolder / kConfigFileName;
+    Status first = WriteConfigFile(own, record);
+    if (first)
+        return own;
+    if (userFolder.empty())
+        return first.error();
+    std::error_code ec;
+    std::filesystem::create_directories(userFolder, ec);
+    std::filesystem::path user = userFolder / kConfigFileName;
+    Status second = WriteConfigFile(user, record);
+    if (second)
+        return user;
+    DataError err = second.error();
+    err.why += " (and " + first.error().Message() + ")";
+    return err;
+}
+
+}  // namespace vtr

@@ -1,0 +1,346 @@
+#include "data/ConfigFile.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace vtr;
+
+namespace {
+
+// A record whose 19 values all differ from each other and from the defaults.
+ConfigRecord DistinctRecord()
+{
+    ConfigRecord r;
+    r.english = 0;
+    r.base = 4;
+    r.showShape = 1;
+    r.showDriplines = 1;
+    r.grid = 0;
+    r.magic = 0;
+    r.dots = 0;
+    r.dataType = 12;
+    r.legend = 0;
+    r.legendWidth = 301;
+    r.legendHeight = 177;
+    r.parity = 3;
+    r.symbols3D = 0;
+    r.boxes3D = 0;
+    r.reticle3D = 0;
+    r.relief = 2;
+    r.speed3D = 2.5f;
+    r.width3D = 800;
+    r.height3D = 555;
+    return r;
+}
+
+// The same record laid out by hand, one field at a time.
+std::string GoldenBytes()
+{
+    const unsigned char b[46] = {
+        0x00,                    // language French
+        0x04, 0, 0, 0,           // base 4
+        0x01, 0x01,              // shape, driplines
+        0x00, 0x00, 0x00,        // grid, magic, dots
+        12, 0, 0, 0,             // display mode 12
+        0x00,                    // legend hidden
+        0x2D, 0x01, 0, 0,        // legend width 301
+        0xB1, 0, 0, 0,           // legend height 177
+        3, 0, 0, 0,              // parity 3
+        0, 0, 0,                 // 3D symbols, boxes, reticle
+        2, 0, 0, 0,              // relief 2
+        0x00, 0x00, 0x20, 0x40,  // speed 2.5f
+        0x20, 0x03, 0, 0,        // 3D width 800
+        0x2B, 0x02, 0, 0,        // 3D height 555
+    };
+    return std::string(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+void PutLe32(std::string& s, std::size_t at, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        s[at + static_cast<std::size_t>(i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char tmpl[] = "/tmp/vantrel-config-XXXXXX";
+        ASSERT_NE(::mkdtemp(tmpl), nullptr);
+        m_dir = tmpl;
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(m_dir / "prog", fs::perms::owner_all, ec);
+        fs::remove_all(m_dir, ec);
+    }
+    static std::string Slurp(const fs::path& p)
+    {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Spit(const fs::path& p, const std::string& bytes)
+    {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    fs::path m_dir;
+};
+
+}  // namespace
+
+TEST(ConfigRecordCodec, EncodesEveryFieldInItsPlace)
+{
+    EXPECT_EQ(EncodeConfigRecord(DistinctRecord()), GoldenBytes());
+    EXPECT_EQ(EncodeConfigRecord(ConfigRecord{}).size(), kConfigFileSize);
+}
+
+TEST(ConfigRecordCodec, DecodesTheGoldenBytesBack)
+{
+    DecodedConfig d = DecodeConfigRecord(GoldenBytes());
+    EXPECT_EQ(d.record, DistinctRecord());
+    EXPECT_EQ(d.fieldsRead, kConfigFieldCount);
+    EXPECT_TRUE(d.rejected.empty());
+}
+
+TEST(ConfigRecordCodec, ShortInputKeepsDefaultsOfMissingFields)
+{
+    std::string golden = GoldenBytes();
+    // Cut in the middle of the legend width: language..legend are read, the rest default.
+    DecodedConfig d = DecodeConfigRecord(std::string_view(golden).substr(0, 17));
+    EXPECT_EQ(d.fieldsRead, 9);
+    ConfigRecord expect;
+    ConfigRecord full = DistinctRecord();
+    expect.english = full.english;
+    expect.base = full.base;
+    expect.showShape = full.showShape;
+    expect.showDriplines = full.showDriplines;
+    expect.grid = full.grid;
+    expect.magic = full.magic;
+    expect.dots = full.dots;
+    expect.dataType = full.dataType;
+    expect.legend = full.legend;
+    EXPECT_EQ(d.record, expect);
+
+    EXPECT_EQ(DecodeConfigRecord("").record, ConfigRecord{});
+    EXPECT_EQ(DecodeConfigRecord("").fieldsRead, 0);
+    // 45 bytes: only the 3D height is missing.
+    DecodedConfig almost = DecodeConfigRecord(std::string_view(golden).substr(0, 45));
+    EXPECT_EQ(almost.fieldsRead, 18);
+    EXPECT_EQ(almost.record.height3D, 480);
+    EXPECT_EQ(almost.record.width3D, 800);
+}
+
+TEST(ConfigRecordCodec, OutOfRangeValuesFallBackToDefaults)
+{
+    struct Case {
+        const char* what;
+        std::size_t offset;
+        std::uint32_t value;
+        ConfigField field;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"display mode 6", 10, 6, ConfigField::DataType},
+        {"display mode 9", 10, 9, ConfigField::DataType},
+        {"display mode 15", 10, 15, ConfigField::DataType},
+        {"display mode -1", 10, 0xFFFFFFFFu, ConfigField::DataType},
+        {"parity 5", 23, 5, ConfigField::Parity},
+        {"parity -1", 23, 0xFFFFFFFFu, ConfigField::Parity},
+        {"base 3", 1, 3, ConfigField::Base},
+        {"base 5", 1, 5, ConfigField::Base},
+        {"legend width 0", 15, 0, ConfigField::LegendWidth},
+        {"legend height -4", 19, 0xFFFFFFFCu, ConfigField::LegendHeight},
+        {"legend width huge", 15, 0x7FFFFFFFu, ConfigField::LegendWidth},
+        {"3D width 0", 38, 0, ConfigField::Width3D},
+        {"3D height -1", 42, 0xFFFFFFFFu, ConfigField::Height3D},
+        {"relief 3", 30, 3, ConfigField::Relief},
+        {"speed 0", 34, std::bit_cast<std::uint32_t>(0.0f), ConfigField::Speed3D},
+        {"speed -1", 34, std::bit_cast<std::uint32_t>(-1.0f), ConfigField::Speed3D},
+        {"speed NaN", 34, std::bit_cast<std::uint32_t>(nan), ConfigField::Speed3D},
+        {"speed inf", 34, std::bit_cast<std::uint32_t>(inf), ConfigField::Speed3D},
+    };
+    const ConfigRecord defaults;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string bytes = GoldenBytes();
+        PutLe32(bytes, c.offset, c.value);
+        DecodedConfig d = DecodeConfigRecord(bytes);
+        ASSERT_EQ(d.rejected.size(), 1u);
+        EXPECT_EQ(d.rejected[0], c.field);
+        // The rejected field holds its default; every other field is as written.
+        ConfigRecord expect = DistinctRecord();
+        switch (c.field) {
+        case ConfigField::DataType: expect.dataType = defaults.dataType; break;
+        case ConfigField::Parity: expect.parity = defaults.parity; break;
+        case ConfigField::Base: expect.base = defaults.base; break;
+        case ConfigField::LegendWidth: expect.legendWidth = defaults.legendWidth; break;
+        case ConfigField::LegendHeight: expect.legendHeight = defaults.legendHeight; break;
+        case ConfigField::Width3D: expect.width3D = defaults.width3D; break;
+        case ConfigField::Height3D: expect.height3D = defaults.height3D; break;
+        case ConfigField::Relief: expect.relief = defaults.relief; break;
+        case ConfigField::Speed3D: expect.speed3D = defaults.speed3D; break;
+        default: FAIL();
+        }
+        EXPECT_EQ(d.record, expect);
+    }
+}
+
+TEST(ConfigRecordCodec, EveryValidDisplayModeBaseAndParityIsKept)
+{
+    for (int mode : {0, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14}) {
+        ConfigRecord r;
+        r.dataType = mode;
+        EXPECT_EQ(DecodeConfigRecord(EncodeConfigRecord(r)).record.dataType, mode);
+    }
+    for (int base : {0, 1, 2, 4}) {
+        ConfigRecord r;
+        r.base = base;
+        EXPECT_EQ(DecodeConfigRecord(EncodeConfigRecord(r)).record.base, base);
+    }
+    for (int parity = 0; parity <= 4; ++parity) {
+        ConfigRecord r;
+        r.parity = parity;
+        EXPECT_EQ(DecodeConfigRecord(EncodeConfigRecord(r)).record.parity, parity);
+    }
+}
+
+TEST(ConfigRecordCodec, FlagBytesOtherThanZeroReadAsOne)
+{
+    std::string bytes = GoldenBytes();
+    bytes[0] = static_cast<char>(0x7F);
+    bytes[7] = static_cast<char>(0xFF);
+    DecodedConfig d = DecodeConfigRecord(bytes);
+    EXPECT_EQ(d.record.english, 1);
+    EXPECT_EQ(d.record.grid, 1);
+    EXPECT_TRUE(d.rejected.empty());
+}
+
+TEST_F(TempFolder, WritesFortySixBytesAndReadsThemBack)
+{
+    fs::path p = m_dir / "config.cfg";
+    ASSERT_TRUE(WriteConfigFile(p, DistinctRecord()));
+    EXPECT_EQ(Slurp(p), GoldenBytes());
+    auto read = ReadConfigFile(p);
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->has_value());
+    EXPECT_EQ((*read)->record, DistinctRecord());
+    // No temporary file is left beside it.
+    int files = 0;
+    for (auto& e : fs::directory_iterator(m_dir)) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+TEST_F(TempFolder, MissingFileIsNoSettingsAndLongFileReadsOneRecord)
+{
+    auto none = ReadConfigFile(m_dir / "config.cfg");
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(none->has_value());
+
+    Spit(m_dir / "config.cfg", GoldenBytes() + "trailing junk");
+    auto read = ReadConfigFile(m_dir / "config.cfg");
+    ASSERT_TRUE(read);
+    EXPECT_EQ((*read)->record, DistinctRecord());
+}
+
+TEST_F(TempFolder, SavesBesideTheProgramWhenItsFolderIsWritable)
+{
+    fs::create_directory(m_dir / "prog");
+    auto saved = SaveConfig(m_dir / "prog", m_dir / "user" / "vantrel", DistinctRecord());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, m_dir / "prog" / "config.cfg");
+    EXPECT_FALSE(fs::exists(m_dir / "user"));
+    auto loaded = LoadConfig(m_dir / "prog", m_dir / "user" / "vantrel");
+    ASSERT_TRUE(loaded && loaded->has_value());
+    EXPECT_EQ((*loaded)->config.record, DistinctRecord());
+}
+
+// A read-only installation used to lose the settings without a word. Root writes into
+// read-only folders, so there the program folder is made unwritable by a folder standing where
+// the settings file should go.
+TEST_F(TempFolder, UnwritableProgramFolderSavesToTheUserFolderAndReadsItBack)
+{
+    fs::path prog = m_dir / "prog";
+    fs::create_directory(prog);
+    if (::geteuid() == 0) {
+        fs::create_directory(prog / "config.cfg");
+    } else {
+        // An older settings file shipped with the installation.
+        ConfigRecord shipped;
+        shipped.parity = 1;
+        ASSERT_TRUE(WriteConfigFile(prog / "config.cfg", shipped));
+        fs::last_write_time(prog / "config.cfg",
+                            fs::last_write_time(prog / "config.cfg") - std::chrono::hours(1));
+        fs::permissions(prog, fs::perms::owner_read | fs::perms::owner_exec);
+    }
+
+    fs::path user = m_dir / "xdg" / "vantrel";
+    auto saved = SaveConfig(prog, user, DistinctRecord());
+    ASSERT_TRUE(saved) << saved.error().Message();
+    EXPECT_EQ(*saved, user / "config.cfg");
+
+    auto loaded = LoadConfig(prog, user);
+    ASSERT_TRUE(loaded && loaded->has_value()) << (loaded ? "" : loaded.error().Message());
+    EXPECT_EQ((*loaded)->path, user / "config.cfg");
+    EXPECT_EQ((*loaded)->config.record, DistinctRecord());
+}
+
+TEST_F(TempFolder, TheNewerOfTheTwoSettingsFilesWins)
+{
+    fs::path prog = m_dir / "prog";
+    fs::path user = m_dir / "user";
+    fs::create_directories(prog);
+    fs::create_directories(user);
+    ConfigRecord a;
+    a.parity = 1;
+    ConfigRecord b;
+    b.parity = 2;
+    ASSERT_TRUE(WriteConfigFile(prog / "config.cfg", a));
+    ASSERT_TRUE(WriteConfigFile(user / "config.cfg", b));
+    auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(user / "config.cfg", now - std::chrono::hours(2));
+    fs::last_write_time(prog / "config.cfg", now - std::chrono::hours(1));
+    EXPECT_EQ((*LoadConfig(prog, user))->config.record.parity, 1);
+    fs::last_write_time(user / "config.cfg", now);
+    EXPECT_EQ((*LoadConfig(prog, user))->config.record.parity, 2);
+}
+
+TEST_F(TempFolder, SaveFailsWithAReasonWhenNoFolderCanBeWritten)
+{
+    auto saved = SaveConfig(m_dir / "missing", {}, DistinctRecord());
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().Message().find("config.cfg"), std::string::npos);
+
+    Spit(m_dir / "afile", "x");  // a file where the user folder should be
+    auto again = SaveConfig(m_dir / "missing", m_dir / "afile" / "vantrel", DistinctRecord());
+    ASSERT_FALSE(again);
+}
+
+TEST(UserConfigFolder, FollowsXdgThenHome)
+{
+    std::string oldXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", "/x/conf", 1);
+    ::setenv("HOME", "/home/u", 1);
+    EXPECT_EQ(UserConfigFolder(), fs::path("/x/conf/vantrel"));
+    ::setenv("XDG_CONFIG_HOME", "", 1);
+    EXPECT_EQ(UserConfigFolder(), fs::path("/home/u/.config/vantrel"));
+    ::setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(UserConfigFolder(), fs::path("/home/u/.config/vantrel"));
+    ::setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
+    ::setenv("HOME", oldHome.c_str(), 1);
+}
