@@ -7,7 +7,7 @@ packages=(
   build-essential g++ cmake pkg-config
   libwxgtk3.2-dev libwxgtk-gl3.2-1
   libepoxy-dev libglm-dev libgl-dev
-  libgtest-dev googletest
+  libgtest-dev googletest libbenchmark-dev
   xvfb xauth
   fonts-dejavu-core fonts-liberation2
   clang libclang-rt-14-dev
