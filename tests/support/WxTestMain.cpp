@@ -9,6 +9,15 @@
 #include <cstdlib>
 
 namespace {
+// A wx assertion would open a modal dialog and hang the run: make it a test failure instead.
+void FailOnWxAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                    const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wx assertion failed in " << func.utf8_str().data() << ": " << cond.utf8_str().data()
+        << " " << msg.utf8_str().data();
+}
+
 class TestApp : public wxApp {
 public:
     bool OnInit() override { return true; }
@@ -30,6 +39,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "wxWidgets failed to initialise\n");
         return 1;
     }
+    wxSetAssertHandler(FailOnWxAssert);
     wxInitAllImageHandlers();
     return RUN_ALL_TESTS();
 }
