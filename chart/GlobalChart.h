@@ -1,0 +1,37 @@
+#pragma once
+// The global chart (chart kind 0): every ground state as one small cell at (N, Z) in the colour
+// of its class, with grid, magic-number lines, dots, driplines, the shape contour, and the
+// legend and caption boxes.
+
+#include "platform/core/Canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vtr {
+
+class ViewState;
+struct VersionDate;
+
+// Draws the global chart of `state` on the whole canvas (the client area) and updates the
+// state: m_bRedraw := false, m_nCellWidth/m_nCellHeight, m_nDisplayed, m_bDrawCells := true.
+// englishUI: the application's language, which the version line follows.
+//
+// Returns the text for pane 1 of the status bar ("Number of displayed nuclides : n", code page
+// 1252) when the cells were drawn; nothing when m_bDrawCells was clear and the cells and their
+// count were skipped (the pane then keeps its text).
+std::optional<std::string> DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI);
+
+// "Number of displayed nuclides : n" / "Nombre de nucléides affichés : n" (code page 1252).
+std::string DisplayedCountText(int displayed, bool english);
+
+// The legend's version line: "Version :  January 1st, 2022" / "Version du  1 janvier 2022".
+std::string GlobalVersionLine(const VersionDate& date, bool englishUI);
+
+// Legend bin 1..9 of a theory deviation d (keV) on the eight ascending edges: 1 + the number
+// of edges that d exceeds. A deviation equal to an edge falls in the lower bin.
+int DeviationBin(std::int64_t deviation, const std::array<std::int32_t, 8>& edges);
+
+}  // namespace vtr
