@@ -1,7 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CVantrelView.h"
-#include "app/CommandIds.h"
+#include "app/state/CommandIds.h"
 #include "app/SettingsReplay.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"

@@ -3,7 +3,7 @@
 // version date), the chart view filling the rest, and the closing question that saves the
 // settings. Commands from menus, toolbar and accelerators go to the view first.
 
-#include "app/AppLanguage.h"
+#include "app/state/AppLanguage.h"
 #include "app/CVantrelDoc.h"
 
 #include <wx/frame.h>

@@ -1,7 +1,7 @@
 #include "app/CVantrelApp.h"
 
 #include "app/CMainFrame.h"
-#include "app/CommandIds.h"
+#include "app/state/CommandIds.h"
 #include "data/DataPath.h"
 #include "platform/WxDesktop.h"
 

@@ -3,7 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVantrelPrintout.h"
 #include "app/CommandGate.h"
-#include "app/CommandIds.h"
+#include "app/state/CommandIds.h"
 #include "app/ReplayHooks.h"
 #include "app/ScreenCapture.h"
 #include "app/SettingsReplay.h"

@@ -3,7 +3,7 @@
 // (ViewState). Paint goes through OnDraw, which draws into a back buffer and dispatches on the
 // chart kind; commands arrive from the frame by id and pass through IsCommandEnabled.
 
-#include "app/AppLanguage.h"
+#include "app/state/AppLanguage.h"
 #include "app/ChartDrawings.h"
 #include "app/state/ViewState.h"
 

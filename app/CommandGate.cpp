@@ -1,6 +1,6 @@
 #include "app/CommandGate.h"
 
-#include "app/CommandIds.h"
+#include "app/state/CommandIds.h"
 #include "app/state/ViewState.h"
 
 namespace vtr {

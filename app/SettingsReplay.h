@@ -1,7 +1,7 @@
 #pragma once
 // config.cfg and the view's state: the record written on closing, and the replay at start.
 
-#include "app/AppLanguage.h"
+#include "app/state/AppLanguage.h"
 #include "app/state/ViewState.h"
 #include "data/ConfigFile.h"
 

@@ -3,7 +3,7 @@
 
 #include "tests/app/ShellFixture.h"
 
-#include "app/CommandIds.h"
+#include "app/state/CommandIds.h"
 #include "app/SettingsReplay.h"
 #include "data/ConfigFile.h"
 

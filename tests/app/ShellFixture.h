@@ -2,7 +2,7 @@
 // A program folder in a temporary folder, the user's configuration folder beside it, a
 // recording desktop, and the real main frame and view built on them.
 
-#include "app/AppLanguage.h"
+#include "app/state/AppLanguage.h"
 #include "app/CMainFrame.h"
 #include "app/CVantrelView.h"
 #include "data/ConfigFile.h"

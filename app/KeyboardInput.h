@@ -1,0 +1,33 @@
+#pragma once
+// The view's key and character events, turned into what the view must do: a command of the
+// accelerator table in force (the numeric-pad plus and minus, and typed characters such as '+',
+// '.' and '*', which the frame's accelerator table does not see reliably under GTK), or a key
+// for HandleKeyDown (app/state/KeyboardInput.h) with its design key number. The view's handlers
+// stay thin: call, then run the command through the command gate or apply the key's outcome.
+// Only wx's key-code constants are used here; no window is needed.
+
+#include <optional>
+
+namespace vtr {
+
+class ViewState;
+
+struct KeyAction {
+    std::optional<int> command;     // run this command (only when its gate allows it)
+    std::optional<int> virtualKey;  // pass to HandleKeyDown with ctrl
+    bool ctrl = false;
+
+    bool operator==(const KeyAction&) const = default;
+};
+
+// The design key number of a wx key code (letters in either case give 'A'..'Z'); 0 for a key
+// that has none.
+int VirtualKeyFromWx(int wxKeyCode);
+
+// A key-down event: keyCode from wxKeyEvent::GetKeyCode, modifiers from GetModifiers.
+KeyAction KeyDownAction(const ViewState& state, int keyCode, int modifiers);
+
+// A character event: unicodeChar from wxKeyEvent::GetUnicodeKey. Only a command or nothing.
+KeyAction CharAction(const ViewState& state, int unicodeChar, int modifiers);
+
+}  // namespace vtr

@@ -1,0 +1,189 @@
+#include "app/MenuFactory.h"
+
+#include "app/state/MenuTables.h"
+#include "app/ToolBarIcons.h"
+
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include <string>
+#include <vector>
+
+namespace vtr {
+
+namespace {
+
+wxString Utf8(const std::string& text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+wxMenu* BuildMenu(const std::vector<MenuEntry>& entries, bool english, int accelerators)
+{
+    auto* menu = new wxMenu;
+    for (const MenuEntry& e : entries) {
+        switch (e.kind) {
+        case MenuEntryKind::Separator:
+            menu->AppendSeparator();
+            break;
+        case MenuEntryKind::Submenu:
+            menu->AppendSubMenu(BuildMenu(e.children, english, accelerators), Utf8(e.Text(english)));
+            break;
+        case MenuEntryKind::Command:
+        case MenuEntryKind::Check:
+            menu->Append(WxItemId(e.id),
+                         Utf8(VisibleMenuText(e.Text(english), e.id, accelerators)), wxEmptyString,
+                         e.kind == MenuEntryKind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
+            break;
+        }
+    }
+    return menu;
+}
+
+// Deleting a menu bar from inside one of its own menu events is unsafe; wx deletes it once
+// the event is over.
+void DiscardMenuBar(wxMenuBar* bar)
+{
+    if (!bar)
+        return;
+    if (wxTheApp)
+        wxTheApp->ScheduleForDestruction(bar);
+    else
+        delete bar;
+}
+
+bool SetMenuOn(wxFrame* frame, int menuId)
+{
+    wxMenuBar* bar = BuildMenuBar(menuId);
+    if (!bar)
+        return false;
+    wxMenuBar* old = frame->GetMenuBar();
+    frame->SetMenuBar(bar);
+    DiscardMenuBar(old);
+    return true;
+}
+
+}  // namespace
+
+wxMenuBar* BuildMenuBar(int menuId)
+{
+    const MenuDefinition* def = FindMenu(menuId);
+    if (!def)
+        return nullptr;
+    const bool english = def->englishId == menuId;
+    auto* bar = new wxMenuBar;
+    for (const TopMenu& top : def->menus)
+        bar->Append(BuildMenu(top.entries, english, def->accelerators), Utf8(top.Title(english)));
+    return bar;
+}
+
+bool FillToolBar(wxToolBar& bar, int toolbarId, bool english)
+{
+    const std::vector<int>* buttons = ToolBarButtons(toolbarId);
+    if (!buttons)
+        return false;
+    bar.ClearTools();
+    bar.SetToolBitmapSize(wxSize(kToolButtonSize, kToolButtonSize));
+    for (int id : *buttons) {
+        if (id == kToolSeparator) {
+            bar.AddSeparator();
+            continue;
+        }
+        const std::optional<std::string_view> tip = ToolTipText(id, english);
+        const wxString help = tip ? Utf8(std::string(*tip)) : wxString();
+        bar.AddTool(WxItemId(id), wxEmptyString, ToolBarIcon(id), help,
+                    IsCheckTool(id) ? wxITEM_CHECK : wxITEM_NORMAL);
+    }
+    bar.Realize();
+    return true;
+}
+
+void ApplyToolTips(wxToolBar& bar, bool english)
+{
+    for (std::size_t k = 0; k < bar.GetToolsCount(); ++k) {
+        const wxToolBarToolBase* tool = bar.GetToolByPos(static_cast<int>(k));
+        if (!tool || tool->IsSeparator())
+            continue;
+        const std::optional<std::string_view> tip =
+            ToolTipText(CommandOfWxItem(tool->GetId()), english);
+        bar.SetToolShortHelp(tool->GetId(), tip ? Utf8(std::string(*tip)) : wxString());
+    }
+}
+
+wxAcceleratorTable BuildAcceleratorTable(int tableId)
+{
+    std::vector<wxAcceleratorEntry> entries;
+    if (const std::vector<Accelerator>* table = AcceleratorTable(tableId)) {
+        for (const Accelerator& a : *table) {
+            if (!IsFrameAccelerator(a))
+                continue;
+            const int ctrl = a.ctrl ? wxACCEL_CTRL : wxACCEL_NORMAL;
+            switch (a.key) {
+            case ShortcutKey::Letter:
+                // Either case: with and without Shift (Caps Lock gives the plain key code).
+                entries.emplace_back(ctrl, static_cast<int>(a.ch), WxItemId(a.command));
+                entries.emplace_back(ctrl | wxACCEL_SHIFT, static_cast<int>(a.ch),
+                                     WxItemId(a.command));
+                break;
+            case ShortcutKey::F1:
+                entries.emplace_back(wxACCEL_NORMAL, WXK_F1, WxItemId(a.command));
+                break;
+            case ShortcutKey::Escape:
+                entries.emplace_back(wxACCEL_NORMAL, WXK_ESCAPE, WxItemId(a.command));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    return wxAcceleratorTable(static_cast<int>(entries.size()), entries.data());
+}
+
+bool SetAccelerators(wxFrame* frame, int tableId)
+{
+    if (!frame || !AcceleratorTable(tableId))
+        return false;
+    frame->SetAcceleratorTable(BuildAcceleratorTable(tableId));
+    return true;
+}
+
+std::optional<int> ViewShortcutCommand(int tableId, const wxKeyEvent& event)
+{
+    if (event.GetEventType() == wxEVT_CHAR) {
+        const int ch = event.GetKeyCode();
+        if (ch == '+' || ch == '.' || ch == '*')
+            return CommandForCharacter(tableId, static_cast<char>(ch));
+        return std::nullopt;
+    }
+    if (event.GetEventType() == wxEVT_KEY_DOWN) {
+        switch (event.GetKeyCode()) {
+        case WXK_NUMPAD_ADD: return CommandForNumpad(tableId, ShortcutKey::NumpadPlus);
+        case WXK_NUMPAD_SUBTRACT: return CommandForNumpad(tableId, ShortcutKey::NumpadMinus);
+        default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SetMenuAndToolBar(wxFrame* frame, int menuId, int toolbarId, bool enabled)
+{
+    if (!frame || !FindMenu(menuId) || !ToolBarButtons(toolbarId))
+        return false;
+    SetMenuOn(frame, menuId);
+    if (wxToolBar* bar = frame->GetToolBar()) {
+        FillToolBar(*bar, toolbarId, IsEnglishMenu(menuId).value_or(true));
+        bar->Enable(enabled);
+    }
+    return true;
+}
+
+bool SetFrameMenu(wxFrame* frame, int menuId)
+{
+    if (!frame || !SetMenuOn(frame, menuId))
+        return false;
+    if (wxToolBar* bar = frame->GetToolBar())
+        ApplyToolTips(*bar, IsEnglishMenu(menuId).value_or(true));
+    return true;
+}
+
+}  // namespace vtr

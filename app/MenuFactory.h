@@ -1,0 +1,46 @@
+#pragma once
+// Builds the wx menus, toolbars and accelerator tables from MenuTables, and swaps them on the
+// frame. Items, tools and accelerators carry WxItemId(command): the framework's standard
+// commands (576xx) are beyond wx's id range; events give the command back by CommandOfWxItem.
+
+#include <wx/accel.h>
+
+#include <optional>
+
+class wxFrame;
+class wxKeyEvent;
+class wxMenuBar;
+class wxToolBar;
+
+namespace vtr {
+
+// A new menu bar for a menu resource (its language is the resource's); null for an unknown id.
+// Shortcut texts are shown only where the frame's accelerator table runs that key (menus bind
+// no key of their own).
+wxMenuBar* BuildMenuBar(int menuId);
+
+// Replaces the tools of `bar` by those of a toolbar resource, with their tooltips in a
+// language; false (bar untouched) for an unknown id.
+bool FillToolBar(wxToolBar& bar, int toolbarId, bool english);
+// Sets the tooltips of the tools in `bar` in a language (the language commands call this).
+void ApplyToolTips(wxToolBar& bar, bool english);
+
+// The frame's accelerator table: the letters in either case, F1 and Esc. Typed characters and
+// numeric-pad keys are left to the view (ViewShortcutCommand).
+wxAcceleratorTable BuildAcceleratorTable(int tableId);
+// Loads an accelerator table into the frame; false for an unknown id (the frame keeps its own).
+bool SetAccelerators(wxFrame* frame, int tableId);
+// The command of a view-handled shortcut of a table: numeric-pad plus/minus in a key-down
+// event, '+', '.', '*' in a char event. Nothing when the key is not one of the table's.
+std::optional<int> ViewShortcutCommand(int tableId, const wxKeyEvent& event);
+
+// The one routine that swaps the frame's menu and toolbar: sets the menu of `menuId` (the old
+// menu bar is deleted once the current event is over), and if the frame has a toolbar, loads
+// toolbar `toolbarId` into it (tooltips in the menu's language) and enables or disables it.
+// Returns false, changing nothing, for an unknown menu or toolbar id.
+bool SetMenuAndToolBar(wxFrame* frame, int menuId, int toolbarId, bool enabled);
+// The language commands: the frame's menu alone; the toolbar keeps its tools and takes the
+// menu's language for its tooltips.
+bool SetFrameMenu(wxFrame* frame, int menuId);
+
+}  // namespace vtr

@@ -1,0 +1,116 @@
+#pragma once
+// The chart view's keyboard in 2D as functions on its state: moving the current nuclide in the
+// regional chart, and Enter or Space between the regional chart, the information page and the
+// decay chain. The window translates its toolkit's key codes into the virtual-key numbers below,
+// calls HandleKeyDown and applies the InputOutcome. The mouse shares the outcome type, the
+// nuclide lookup and the chart switches declared here. No wx here.
+
+#include "app/state/ViewTypes.h"
+#include "platform/core/Geometry.h"
+
+#include <optional>
+#include <string>
+
+namespace vtr {
+
+class ViewState;
+
+// Key numbers as the keyboard tables give them (the design's virtual keys). Letters are their
+// upper-case codes 'A'..'Z', digits '0'..'9'; 0 is a key with no number here.
+enum VirtualKey : int {
+    kVkBack = 8,
+    kVkTab = 9,
+    kVkClear = 12,
+    kVkReturn = 13,
+    kVkShift = 16,
+    kVkControl = 17,
+    kVkMenu = 18,
+    kVkEscape = 27,
+    kVkSpace = 32,
+    kVkPageUp = 33,
+    kVkPageDown = 34,
+    kVkEnd = 35,
+    kVkHome = 36,
+    kVkLeft = 37,
+    kVkUp = 38,
+    kVkRight = 39,
+    kVkDown = 40,
+    kVkInsert = 45,
+    kVkDelete = 46,
+    kVkNumpad0 = 96,
+    kVkNumpad1 = 97,
+    kVkNumpad2 = 98,
+    kVkNumpad3 = 99,
+    kVkNumpad4 = 100,
+    kVkNumpad5 = 101,
+    kVkNumpad6 = 102,
+    kVkNumpad7 = 103,
+    kVkNumpad8 = 104,
+    kVkNumpad9 = 105,
+    kVkMultiply = 106,  // numeric-pad '*'
+    kVkAdd = 107,       // numeric-pad '+'
+    kVkSeparator = 108,
+    kVkSubtract = 109,  // numeric-pad '-'
+    kVkDecimal = 110,   // numeric-pad '.'
+    kVkDivide = 111,    // numeric-pad '/'
+    kVkF1 = 112,
+};
+
+// What the window must do after a key or mouse event. Nothing set: only the default processing.
+struct InputOutcome {
+    bool redraw = false;                     // invalidate the whole view
+    std::optional<Rect> redrawArea;          // invalidate only this rectangle (client pixels)
+    std::optional<std::string> statusText;   // for pane 0 of the status bar, code page 1252
+    // Put on the frame the menu, toolbar and accelerator table of the state as it now is
+    // (chart kind, base, 3D), in the view's language.
+    bool swapMenus = false;
+    std::optional<int> command;  // run this command as its menu entry would (the wheel's zoom)
+};
+
+// A nuclide looked up for the keyboard and the mouse.
+enum class LookupResult { Found, Absent, TableUnreadable };
+struct NuclideLookup {
+    LookupResult result = LookupResult::Absent;
+    int colourClass = -1;  // when found: its class in the current display mode or deviation scale
+
+    bool Found() const { return result == LookupResult::Found; }
+};
+
+// Theoretical base: the comparison table m_cells (both masses needed), the class from the
+// deviation; other bases: the nuclide table, the class from the display mode.
+NuclideLookup LookUpNuclide(const ViewState& state, NuclideId id);
+
+// The class a found nuclide gives m_nNuclideClass: its own, except in the unused display
+// modes 6 to 9, where the class stays as it was.
+int ClassAfterLookup(const ViewState& state, const NuclideLookup& lookup);
+
+// Makes `id` the current nuclide whether or not it exists, looks it up and sets its class:
+// -1 when absent. Returns the status text ("Z=.. N=.. : name (symbol)" or "Ready"/"Prêt");
+// nothing, and the class unchanged, when the nuclide table cannot be read.
+std::optional<std::string> MoveCurrentNuclide(ViewState& state, NuclideId id);
+
+// The move a key makes in the regional chart, in steps of 5 with Ctrl, else 1; nothing for a
+// key that does not move.
+struct NuclideStep {
+    int dz = 0;
+    int dn = 0;
+    bool operator==(const NuclideStep&) const = default;
+};
+std::optional<NuclideStep> RegionalKeyStep(int virtualKey, bool ctrl);
+
+// A key pressed in the view (2D; in 3D nothing happens here). Regional chart: Enter and Space
+// open the information page, any other key moves the current nuclide (an unknown key keeps it)
+// and names it in the status bar. Information page and decay chain: Enter and Space go back to
+// the regional chart. Every other key only redraws.
+InputOutcome HandleKeyDown(ViewState& state, int virtualKey, bool ctrl);
+
+// Chart switches shared with the mouse.
+// To the information page of the current nuclide; with swapMenus the page's menus go up.
+InputOutcome OpenInformationPage(ViewState& state, bool swapMenus);
+// From the information page or the decay chain back to the regional chart.
+InputOutcome ReturnToRegionalChart(ViewState& state);
+
+// Z or N moved by a step, saturating instead of overflowing far off the chart.
+int SaturatingAdd(int value, int step);
+
+}  // namespace vtr

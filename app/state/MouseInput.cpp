@@ -1,0 +1,239 @@
+#include "app/state/MouseInput.h"
+
+#include "app/state/CommandIds.h"
+#include "app/state/StatusTexts.h"
+#include "app/state/ViewState.h"
+#include "chart/GlobalChartGeometry.h"
+#include "chart/LegendGeometry.h"
+#include "chart/RegionalGeometry.h"
+
+#include <cstddef>
+
+namespace vtr {
+
+namespace {
+
+constexpr int kChartGlobal = 0;
+constexpr int kChartRegional = 1;
+constexpr int kChartPage = 2;
+constexpr int kChartChain = 3;
+constexpr int kBaseTheory = 2;
+constexpr int kRegionalCellSize = 48;
+constexpr int kChainCellSize = 171;
+
+// Division rounding toward minus infinity, so that a point left of or above the current cell
+// falls in the cell drawn there.
+int FloorDiv(int a, int b)
+{
+    const int q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+InputOutcome Redraw()
+{
+    InputOutcome out;
+    out.redraw = true;
+    return out;
+}
+
+// Leaving the global chart: a hover may have asked its next paint to skip the cells (only the
+// caption strip was to be refreshed); a full paint must draw them again.
+void LeaveGlobalChart(ViewState& state, int chartKind, int cellSize)
+{
+    state.m_nChartKind = chartKind;
+    state.m_nCellWidth = cellSize;
+    state.m_nCellHeight = cellSize;
+    state.m_bDrawCells = true;
+}
+
+InputOutcome OpenChain(ViewState& state)
+{
+    InputOutcome out = Redraw();
+    out.swapMenus = true;
+    state.m_nChartKind = kChartChain;
+    return out;
+}
+
+// Makes a found nuclide current with its class; the status text names it.
+std::string MakeCurrent(ViewState& state, NuclideId id, const NuclideLookup& lookup)
+{
+    state.m_pNuclide = id;
+    state.m_nNuclideClass = ClassAfterLookup(state, lookup);
+    return NuclideStatusText(state, id.z, id.n);
+}
+
+}  // namespace
+
+std::optional<NuclideId> GlobalChartNuclideAt(const ViewState& state, Point p)
+{
+    return GlobalChartGeometry(state.m_nCellWidth, state.m_nCellHeight).NuclideAt(p);
+}
+
+CellOffset RegionalCellOffsetAt(const ViewState& state, Point p, Size client)
+{
+    // The inverse of the drawing's layout: the current cell's top-left corner and the cell size.
+    const RegionalLayout layout(Rect{0, 0, client.width, client.height}, state.m_nCellWidth,
+                                state.m_nCellHeight, 0, 0);
+    const Rect current = layout.CurrentCell();
+    return CellOffset{FloorDiv(p.x - current.left, layout.CellWidth()),
+                      FloorDiv(p.y - current.top, layout.CellHeight())};
+}
+
+std::optional<NuclideId> RegionalNuclideAt(const ViewState& state, Point p, Size client)
+{
+    if (!state.m_pNuclide)
+        return std::nullopt;
+    const CellOffset off = RegionalCellOffsetAt(state, p, client);
+    return NuclideId{SaturatingAdd(state.m_pNuclide->z, -off.dz),
+                     SaturatingAdd(state.m_pNuclide->n, off.dn)};
+}
+
+std::optional<int> LegendRowAt(const ViewState& state, Point p, Size client)
+{
+    if (!state.m_bLegend)
+        return std::nullopt;
+    return LegendSwatchAt(client, state.m_nLegendWidth, state.m_nLegendHeight, state.m_nDataType, p);
+}
+
+InputOutcome HandleMouseMove(ViewState& state, Point p, Size client)
+{
+    InputOutcome out;
+    if (state.m_b3D || state.m_nChartKind != kChartGlobal)
+        return out;
+    const std::optional<NuclideId> id = GlobalChartNuclideAt(state, p);
+    if (!id)
+        return out;
+    const NuclideLookup lookup = LookUpNuclide(state, *id);
+    if (lookup.Found()) {
+        out.statusText = MakeCurrent(state, *id, lookup);
+        state.m_bDrawCells = state.m_bRedraw || !state.m_bLegend;
+    } else {
+        out.statusText = ReadyStatusText(state.m_bEnglish);
+        state.m_pNuclide.reset();
+        state.m_nNuclideClass = -1;
+        state.m_bDrawCells = true;
+    }
+    if (state.m_bRedraw)
+        out.redraw = true;  // a full repaint is due anyway; it draws the caption too
+    else
+        out.redrawArea = LegendGeometry(client, state.m_nLegendWidth, state.m_nLegendHeight).CaptionStrip();
+    return out;
+}
+
+InputOutcome HandleLeftButtonUp(ViewState& state, Point p, Size client)
+{
+    if (state.m_b3D)
+        return {};
+    const int kind = state.m_nChartKind;
+    if (kind == kChartPage || kind == kChartChain)
+        return ReturnToRegionalChart(state);
+    if (kind != kChartGlobal && kind != kChartRegional)
+        return {};
+
+    if (state.m_bLegend) {
+        if (std::optional<int> row = LegendRowAt(state, p, client)) {
+            bool& visible = state.m_bBinVisible[static_cast<std::size_t>(*row)];
+            visible = !visible;
+            // The cells change colour: the next paint redraws them all.
+            state.m_bRedraw = true;
+            state.m_bDrawCells = true;
+            return Redraw();
+        }
+        const LegendGeometry legend(client, state.m_nLegendWidth, state.m_nLegendHeight);
+        if (legend.BoxContains(p))
+            return {};
+    }
+
+    if (kind == kChartRegional) {
+        if (p.x < 1 || p.y < 1 || !state.m_pNuclide)
+            return {};
+        const CellOffset off = RegionalCellOffsetAt(state, p, client);
+        if (off == CellOffset{})
+            return OpenInformationPage(state, true);
+        InputOutcome out = Redraw();
+        out.statusText = MoveCurrentNuclide(state, *RegionalNuclideAt(state, p, client));
+        return out;
+    }
+
+    if (!state.m_pNuclide)
+        return {};
+    InputOutcome out = Redraw();
+    out.swapMenus = true;
+    LeaveGlobalChart(state, kChartRegional, kRegionalCellSize);
+    return out;
+}
+
+InputOutcome HandleRightButtonUp(ViewState& state, Point p, Size client)
+{
+    if (state.m_b3D)
+        return {};
+    switch (state.m_nChartKind) {
+    case kChartGlobal: {
+        if (!state.m_pNuclide)
+            return {};
+        InputOutcome out = Redraw();
+        if (state.m_nBase == kBaseTheory) {
+            // The page of the theoretical base opens its dialog and returns to the regional
+            // chart, which needs a zoomed cell size.
+            LeaveGlobalChart(state, kChartPage, kRegionalCellSize);
+        } else {
+            out.swapMenus = true;
+            state.m_nChartKind = kChartPage;
+            state.m_bDrawCells = true;
+        }
+        return out;
+    }
+    case kChartRegional: {
+        const std::optional<NuclideId> id = RegionalNuclideAt(state, p, client);
+        if (!id)
+            return Redraw();
+        const NuclideLookup lookup = LookUpNuclide(state, *id);
+        if (!lookup.Found()) {
+            InputOutcome out = Redraw();
+            out.statusText = ReadyStatusText(state.m_bEnglish);
+            return out;
+        }
+        const std::string status = MakeCurrent(state, *id, lookup);
+        InputOutcome out = OpenInformationPage(state, state.m_nBase != kBaseTheory);
+        out.statusText = status;
+        return out;
+    }
+    default:
+        return Redraw();
+    }
+}
+
+InputOutcome HandleMiddleButtonDown(ViewState& state, Point p, Size client)
+{
+    if (state.m_b3D)
+        return {};
+    if (state.m_nChartKind == kChartRegional) {
+        const std::optional<NuclideId> id = RegionalNuclideAt(state, p, client);
+        if (!id)
+            return Redraw();
+        const NuclideLookup lookup = LookUpNuclide(state, *id);
+        if (!lookup.Found())
+            return Redraw();
+        // The class follows the new current nuclide, so that its caption box is right when the
+        // chain goes back to the regional chart.
+        state.m_pNuclide = *id;
+        state.m_nNuclideClass = ClassAfterLookup(state, lookup);
+        return OpenChain(state);
+    }
+    if (state.m_nChartKind == kChartGlobal && state.m_pNuclide) {
+        LeaveGlobalChart(state, kChartChain, kChainCellSize);
+        return OpenChain(state);
+    }
+    return {};
+}
+
+InputOutcome HandleMouseWheel(ViewState& state, int delta)
+{
+    InputOutcome out;
+    if (state.m_b3D || state.m_nChartKind != kChartRegional || delta == 0)
+        return out;
+    out.command = delta > 0 ? ID_ZOOM_IN : ID_ZOOM_OUT;
+    return out;
+}
+
+}  // namespace vtr

@@ -1,0 +1,73 @@
+#include "app/state/CommandIds.h"
+#include "app/KeyboardInput.h"
+#include "app/state/KeyboardInput.h"
+#include "tests/input/InputFixture.h"
+
+#include <gtest/gtest.h>
+#include <wx/defs.h>
+
+namespace vtr {
+namespace {
+
+using testing::InputFixture;
+
+TEST(KeyCodes, WxKeysGiveTheDesignKeyNumbers)
+{
+    struct Case {
+        int wx;
+        int vk;
+    };
+    const Case cases[] = {
+        {WXK_LEFT, kVkLeft},           {WXK_RIGHT, kVkRight},         {WXK_UP, kVkUp},
+        {WXK_DOWN, kVkDown},           {WXK_NUMPAD_LEFT, kVkLeft},    {WXK_NUMPAD_UP, kVkUp},
+        {WXK_NUMPAD0, kVkNumpad0},     {WXK_NUMPAD1, kVkNumpad1},     {WXK_NUMPAD9, kVkNumpad9},
+        {WXK_NUMPAD_DIVIDE, kVkDivide}, {WXK_NUMPAD_MULTIPLY, kVkMultiply},
+        {WXK_NUMPAD_ADD, kVkAdd},      {WXK_NUMPAD_SUBTRACT, kVkSubtract},
+        {WXK_RETURN, kVkReturn},       {WXK_NUMPAD_ENTER, kVkReturn}, {WXK_SPACE, kVkSpace},
+        {WXK_NUMPAD_SPACE, kVkSpace},  {WXK_BACK, kVkBack},           {WXK_PAGEUP, kVkPageUp},
+        {WXK_PAGEDOWN, kVkPageDown},   {WXK_HOME, kVkHome},           {WXK_END, kVkEnd},
+        {WXK_ESCAPE, kVkEscape},       {WXK_F1, kVkF1},               {'A', 'A'},
+        {'q', 'Q'},                    {'7', '7'},                    {WXK_DELETE, kVkDelete},
+        {WXK_NONE, 0},                 {'+', 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VirtualKeyFromWx(c.wx), c.vk) << "wx key " << c.wx;
+}
+
+TEST(KeyActions, NumericPadPlusAndMinusFollowTheAcceleratorsInForce)
+{
+    InputFixture fx;
+    auto s = fx.RegionalAtIron();
+    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_ADD, wxMOD_NONE).command, ID_ZOOM_IN);
+    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_SUBTRACT, wxMOD_NONE).command, ID_ZOOM_OUT);
+    // With Ctrl held the accelerator does not fire: the key goes to the chart.
+    const KeyAction ctrl = KeyDownAction(*s, WXK_NUMPAD_ADD, wxMOD_CONTROL);
+    EXPECT_FALSE(ctrl.command);
+    EXPECT_EQ(ctrl.virtualKey, kVkAdd);
+
+    s->m_nChartKind = 3;  // decay chain: numeric-pad minus hides a generation, '+' adds one
+    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_SUBTRACT, wxMOD_NONE).command, ID_CHAIN_LESS);
+    const KeyAction plus = KeyDownAction(*s, WXK_NUMPAD_ADD, wxMOD_NONE);
+    EXPECT_FALSE(plus.command);
+    EXPECT_EQ(plus.virtualKey, kVkAdd);
+    EXPECT_EQ(CharAction(*s, '+', wxMOD_NONE).command, ID_CHAIN_MORE);
+}
+
+TEST(KeyActions, MovesCarryCtrlAndCharactersMapByTable)
+{
+    InputFixture fx;
+    auto s = fx.RegionalAtIron();
+    EXPECT_EQ(KeyDownAction(*s, WXK_RIGHT, wxMOD_CONTROL), (KeyAction{std::nullopt, kVkRight, true}));
+    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_MULTIPLY, wxMOD_NONE),
+              (KeyAction{std::nullopt, kVkMultiply, false}));
+    EXPECT_FALSE(CharAction(*s, '*', wxMOD_NONE).command);  // regional chart: '*' is a move key
+    EXPECT_FALSE(CharAction(*s, '+', wxMOD_NONE).command);
+
+    s->m_b3D = true;
+    EXPECT_EQ(CharAction(*s, '*', wxMOD_NONE).command, 292);
+    EXPECT_EQ(CharAction(*s, '.', wxMOD_NONE).command, 293);
+    EXPECT_FALSE(CharAction(*s, 0x20AC, wxMOD_NONE).command);  // a character outside ASCII
+}
+
+}  // namespace
+}  // namespace vtr
