@@ -1,53 +1,23 @@
 #include "data/ColouringDescription.h"
 
 #include <array>
-#include <charconv>
 #include <cstddef>
 #include <optional>
+
+#include "data/Ascii.h"
+#include "data/LeadingInteger.h"
 
 namespace vtr {
 
 namespace {
 
-char UpperAscii(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-std::string UpperCased(std::string_view s)
-{
-    std::string u(s);
-    for (char& c : u)
-        c = UpperAscii(c);
-    return u;
-}
-
-bool IsCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // A decimal number within one column field, converted as the C library does: leading blanks
-// skipped, an optional sign, digits up to the first non-digit; nothing convertible gives 0.
+// skipped, one optional sign, digits up to the first non-digit; nothing convertible gives 0.
 int ColumnNumber(std::string_view line, std::size_t first, std::size_t width)
 {
     if (first >= line.size())
         return 0;
-    std::string_view field = line.substr(first, width);
-    std::size_t i = 0;
-    while (i < field.size() && IsCSpace(field[i]))
-        ++i;
-    bool negative = false;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) {
-        negative = field[i] == '-';
-        ++i;
-    }
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(field.data() + i, field.data() + field.size(), value);
-    (void)ptr;
-    if (ec != std::errc())
-        return 0;
-    return negative ? -value : value;
+    return ParseLeadingInt(line.substr(first, width), IntOutOfRange::Saturate).value_or(0);
 }
 
 // Reads the file line by line, whole lines, counting every line and skipping the comment and
@@ -147,7 +117,7 @@ int ColourCodeOfLine(std::string_view line)
         {"WHITE", "BLANC", 15},
         {"ROSE", "PINK", 8},
     }};
-    std::string upper = UpperCased(line);
+    std::string upper = AsciiUpperCased(line);
     for (const ColourName& n : kNames)
         if (upper.find(n.first) != std::string::npos || upper.find(n.second) != std::string::npos)
             return n.code;
@@ -194,8 +164,8 @@ ColouringDescription::Parse(std::string_view bytes)
             return tooShort;
         if (line->find(static_cast<char>('0' + k)) == std::string_view::npos)
             return Error(Kind::MissingLegendNumber, reader.LineCount(), k);
-        d.header.legend[k - 1].text =
-            line->size() > 2 ? std::string(line->substr(2, kComplementaryLegendTextSize)) : "";
+        // A meaningful line has more than two bytes: column 3 always exists.
+        d.header.legend[k - 1].text = std::string(line->substr(2, kComplementaryLegendTextSize));
     }
 
     // Colour names are checked once the whole header stands.
@@ -203,7 +173,7 @@ ColouringDescription::Parse(std::string_view bytes)
         int code = ColourCodeOfLine(colourLines[k - 1]);
         if (code < 0) {
             ColouringDescriptionError e = Error(Kind::UnknownColour, colourLineNumbers[k - 1], k);
-            e.lineText = UpperCased(colourLines[k - 1]);
+            e.lineText = AsciiUpperCased(colourLines[k - 1]);
             return e;
         }
         d.header.legend[k - 1].colourCode = static_cast<std::uint8_t>(code);

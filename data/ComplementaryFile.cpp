@@ -1,13 +1,11 @@
 #include "data/ComplementaryFile.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
 #include "data/AtomicFile.h"
 #include "data/BinaryIo.h"
+#include "data/ReadFileBounded.h"
 
 namespace vtr {
 
@@ -33,9 +31,9 @@ std::string EncodeEntry(const ComplementaryEntry& e)
     return b;
 }
 
-DataError Error(const std::filesystem::path& file, std::string where, std::string why)
+DataError Error(const std::string& file, std::string where, std::string why)
 {
-    return DataError{file.string(), std::move(where), std::move(why)};
+    return DataError{file, std::move(where), std::move(why)};
 }
 
 }  // namespace
@@ -76,25 +74,39 @@ std::string ComplementaryFile::TextOfEntry(std::size_t i) const
     return ReadComplementaryText(entries[i].textOffset);
 }
 
+std::size_t ComplementaryFileMaxBytes(std::size_t recordCount)
+{
+    // Header, entries, at most one text of 14 characters and CR LF per entry, and room to spare.
+    constexpr std::size_t kPerRecord = kComplementaryEntrySize + kComplementaryMaxTextLength + 2;
+    constexpr std::size_t kSlack = std::size_t{64} << 10;
+    constexpr std::size_t kMax = std::numeric_limits<std::size_t>::max();
+    if (recordCount > (kMax - kComplementaryHeaderSize - kSlack) / kPerRecord)
+        return kMax;
+    return kComplementaryHeaderSize + kPerRecord * recordCount + kSlack;
+}
+
 Result<ComplementaryFile> ReadComplementaryFile(const std::filesystem::path& file,
                                                 std::size_t recordCount)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return Error(file, "", "cannot open");
-    ComplementaryFile cf;
-    cf.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return Error(file, "", "read failed");
+    Result<std::string> bytes = ReadFileBounded(file, ComplementaryFileMaxBytes(recordCount));
+    if (!bytes)
+        return bytes.error();
+    return ParseComplementaryFile(std::move(*bytes), recordCount, file.string());
+}
 
+Result<ComplementaryFile> ParseComplementaryFile(std::string bytes, std::size_t recordCount,
+                                                 const std::string& fileName)
+{
+    ComplementaryFile cf;
+    cf.bytes = std::move(bytes);
     const std::string& b = cf.bytes;
     if (b.size() < kComplementaryHeaderSize)
-        return Error(file, "byte " + std::to_string(b.size()),
+        return Error(fileName, "byte " + std::to_string(b.size()),
                      "file ends inside the 309-byte header");
     if (recordCount > (std::numeric_limits<std::size_t>::max() - kComplementaryHeaderSize) /
                           kComplementaryEntrySize ||
         b.size() < kComplementaryHeaderSize + kComplementaryEntrySize * recordCount)
-        return Error(file, "byte " + std::to_string(b.size()),
+        return Error(fileName, "byte " + std::to_string(b.size()),
                      "file too short for " + std::to_string(recordCount) +
                          " entries: made for another nuclide table?");
 
@@ -109,7 +121,7 @@ Result<ComplementaryFile> ReadComplementaryFile(const std::filesystem::path& fil
         l.text = std::string(v.substr(at, kComplementaryLegendTextSize));
         l.colourCode = static_cast<std::uint8_t>(b[at + 15]);
         if (l.colourCode > 15)
-            return Error(file, "legend entry " + std::to_string(k + 1),
+            return Error(fileName, "legend entry " + std::to_string(k + 1),
                          "colour code " + std::to_string(l.colourCode) + " is not a palette index 0..15");
     }
 
@@ -120,7 +132,7 @@ Result<ComplementaryFile> ReadComplementaryFile(const std::filesystem::path& fil
         e.textOffset = static_cast<std::int32_t>(LoadLe32(b.data() + at));
         e.legendClass = static_cast<std::uint8_t>(b[at + 4]);
         if (e.legendClass < 1 || e.legendClass > 9)
-            return Error(file, "entry " + std::to_string(i),
+            return Error(fileName, "entry " + std::to_string(i),
                          "legend class " + std::to_string(e.legendClass) + " is not 1..9");
     }
     return cf;

@@ -63,10 +63,20 @@ public:
 };
 
 // Reads and validates a complementary file made for a nuclide table of recordCount records.
-// A file shorter than 309 + 8 * recordCount, an entry whose legend class is outside 1..9 or a
-// legend colour code above 15 is an error naming the entry or legend index.
+// A file larger than ComplementaryFileMaxBytes(recordCount) is refused unread; otherwise as
+// ParseComplementaryFile.
 Result<ComplementaryFile> ReadComplementaryFile(const std::filesystem::path& file,
                                                 std::size_t recordCount);
+
+// Validates the bytes of a complementary file for a table of recordCount records. A file shorter
+// than 309 + 8 * recordCount, an entry whose legend class is outside 1..9 or a legend colour code
+// above 15 is an error naming fileName and the entry or legend index.
+Result<ComplementaryFile> ParseComplementaryFile(std::string bytes, std::size_t recordCount,
+                                                 const std::string& fileName = "");
+
+// Largest file read for a table of recordCount records: the 309-byte header, the entries, one
+// text of 14 characters and its line end per entry, and 64 KiB to spare.
+std::size_t ComplementaryFileMaxBytes(std::size_t recordCount);
 
 // Builds the bytes of a complementary file: header, recordCount default entries {65530, 9},
 // then texts appended in the order the states are added.

@@ -52,8 +52,9 @@ inline constexpr int kConfigFieldCount = 19;
 
 const char* ConfigFieldName(ConfigField field);
 
-// Largest legend or 3D window side accepted from the file, in pixels.
-inline constexpr std::int32_t kConfigMaxSize = 32767;
+// Largest legend or 3D window side accepted from the file, in pixels: a damaged file must not
+// ask for a back buffer of gigabytes. A larger size keeps its default.
+inline constexpr std::int32_t kConfigMaxSize = 16384;
 
 // Value checks shared by the reader and by callers that build a record.
 bool IsValidDisplayMode(std::int32_t mode);  // 0-5, 10-14

@@ -4,24 +4,11 @@
 #include <system_error>
 #include <vector>
 
+#include "data/Ascii.h"
+
 namespace vtr {
 
 namespace {
-
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (FoldAscii(a[i]) != FoldAscii(b[i]))
-            return false;
-    return true;
-}
 
 std::vector<std::string_view> SplitComponents(std::string_view relative)
 {

@@ -65,16 +65,20 @@ ElementSymbol ElementNames::SymbolBytes(int z) const
     return Has(z) ? m_entries[static_cast<std::size_t>(z)].symbol : ElementSymbol{};
 }
 
-std::string ElementNames::Symbol(int z) const
+std::string ElementSymbolText(ElementSymbol symbol)
 {
-    ElementSymbol s = SymbolBytes(z);
     std::string text;
-    if (s[0] != 0) {
-        text += s[0];
-        if (s[1] != 0)
-            text += s[1];
+    if (symbol[0] != 0) {
+        text += symbol[0];
+        if (symbol[1] != 0)
+            text += symbol[1];
     }
     return text;
+}
+
+std::string ElementNames::Symbol(int z) const
+{
+    return ElementSymbolText(SymbolBytes(z));
 }
 
 const std::string& ElementNames::Name(int z) const

@@ -27,6 +27,9 @@ struct ElementNameEntry {
     bool operator==(const ElementNameEntry&) const = default;
 };
 
+// A symbol as text: "H", "He"; empty for {0, 0}.
+std::string ElementSymbolText(ElementSymbol symbol);
+
 // The entries of one name file, indexed by Z. Every lookup is bounded: a Z outside the lines
 // read gives the empty symbol {0, 0}, an empty name and mass number 0, so the entry after the
 // last line read always reads as the end of the table.

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
-#include <memory>
 
 #include "data/AtomicFile.h"
 #include "data/BinaryIo.h"
+#include "data/CFile.h"
 
 namespace vtr {
 
@@ -72,10 +72,7 @@ FatIndex DecodeFatIndex(std::string_view bytes)
 
 Result<FatIndex> ReadFatIndex(const std::filesystem::path& file)
 {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> f(std::fopen(file.c_str(), "rb"));
+    CFile f = OpenCFile(file, "rb");
     if (!f)
         return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
     // Only the entries a reader keeps are read: a longer file cannot overrun the table.

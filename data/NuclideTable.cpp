@@ -4,24 +4,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "data/AtomicFile.h"
+#include "data/CFile.h"
 
 namespace vtr {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
-FilePtr OpenForReading(const std::filesystem::path& file)
-{
-    return FilePtr(std::fopen(file.c_str(), "rb"));
-}
 
 // Reads the next whole record; a short read is the end of the table.
 bool ReadRecord(std::FILE* f, NuclideRecord& record)
@@ -42,7 +32,7 @@ DataError OpenError(const std::filesystem::path& file)
 
 Result<std::vector<NuclideRecord>> ReadNuclideTable(const std::filesystem::path& file)
 {
-    FilePtr f = OpenForReading(file);
+    CFile f = OpenCFile(file, "rb");
     if (!f)
         return OpenError(file);
     std::vector<NuclideRecord> records;
@@ -79,7 +69,7 @@ Status WriteNuclideTable(const std::filesystem::path& file, const std::vector<Nu
 std::optional<FoundNuclideRecord> FindNuclideRecordWithIndex(const std::filesystem::path& file,
                                                              int z, int n)
 {
-    FilePtr f = OpenForReading(file);
+    CFile f = OpenCFile(file, "rb");
     if (!f)
         return std::nullopt;
     // The table is sorted by A with each ground state before its isomers: the first match is

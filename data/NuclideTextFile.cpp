@@ -5,20 +5,15 @@
 #include <cstring>
 #include <sys/types.h>
 #include <limits>
-#include <memory>
 
 #include "data/AtomicFile.h"
 #include "data/BinaryIo.h"
+#include "data/CFile.h"
 #include "data/NuclideRecord.h"
 
 namespace vtr {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 DataError OpenError(const std::filesystem::path& file)
 {
@@ -70,10 +65,10 @@ void NuclideTextRecord::SetField(int k, std::string text)
 Result<std::optional<NuclideTextOffsets>> FindNuclideTextOffsets(
     const std::filesystem::path& nuclideTable, const std::filesystem::path& pointerFile, int z, int n)
 {
-    FilePtr table(std::fopen(nuclideTable.c_str(), "rb"));
+    CFile table = OpenCFile(nuclideTable, "rb");
     if (!table)
         return OpenError(nuclideTable);
-    FilePtr pointers(std::fopen(pointerFile.c_str(), "rb"));
+    CFile pointers = OpenCFile(pointerFile, "rb");
     if (!pointers)
         return OpenError(pointerFile);
 
@@ -116,7 +111,7 @@ Result<std::optional<NuclideTextOffsets>> FindNuclideTextOffsets(
 Result<NuclideTextRecord> ReadNuclideTextRecord(const std::filesystem::path& textFile,
                                                 std::uint64_t offset)
 {
-    FilePtr f(std::fopen(textFile.c_str(), "rb"));
+    CFile f = OpenCFile(textFile, "rb");
     if (!f)
         return OpenError(textFile);
     std::error_code ec;

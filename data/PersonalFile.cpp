@@ -1,9 +1,9 @@
 #include "data/PersonalFile.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
+#include <utility>
+
+#include "data/Ascii.h"
+#include "data/ReadFileBounded.h"
 
 namespace vtr {
 
@@ -18,26 +18,10 @@ bool StartsWith(std::string_view s, std::string_view prefix)
 
 Result<PersonalFile> PersonalFile::Read(const std::filesystem::path& file)
 {
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> f(std::fopen(file.c_str(), "rb"));
-    if (!f)
-        return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
-    std::string bytes;
-    std::string chunk(65536, '\0');
-    for (;;) {
-        std::size_t got = std::fread(chunk.data(), 1, chunk.size(), f.get());
-        if (bytes.size() + got > kPersonalFileMaxBytes)
-            return DataError{file.string(), "", "file too large (more than " +
-                                                    std::to_string(kPersonalFileMaxBytes) + " bytes)"};
-        bytes.append(chunk.data(), got);
-        if (got < chunk.size())
-            break;
-    }
-    if (std::ferror(f.get()))
-        return DataError{file.string(), "byte " + std::to_string(bytes.size()), "read failed"};
-    return FromBytes(std::move(bytes));
+    Result<std::string> bytes = ReadFileBounded(file, kPersonalFileMaxBytes);
+    if (!bytes)
+        return bytes.error();
+    return FromBytes(std::move(*bytes));
 }
 
 PersonalFile PersonalFile::FromBytes(std::string bytes)
@@ -78,10 +62,7 @@ std::optional<std::string> PersonalFile::FindEntry(std::string_view key) const
 
 std::string PersonalEntryKey(int a, std::string_view symbol)
 {
-    std::string key = std::to_string(a) + " ";
-    for (char c : symbol)
-        key += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    return key;
+    return std::to_string(a) + " " + AsciiUpperCased(symbol);
 }
 
 }  // namespace vtr

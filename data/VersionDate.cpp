@@ -111,15 +111,24 @@ const char* DaySuffix(std::string_view day)
     }
 }
 
+std::string FormatVersionLine(const VersionDate& date, bool english, std::string_view prefix)
+{
+    const int m = MonthIndex(date.month);
+    std::string line(prefix);
+    if (english) {
+        line += m >= 0 ? std::string(kEnglish[static_cast<std::size_t>(m)]) : date.month;
+        line += " " + date.day + DaySuffix(date.day) + ", " + date.year;
+    } else {
+        line += date.day + " ";
+        line += m >= 0 ? std::string(kFrench[static_cast<std::size_t>(m)]) : date.month;
+        line += " " + date.year;
+    }
+    return line;
+}
+
 std::string FormatVersionText(const VersionDate& date, bool english)
 {
-    int m = MonthIndex(date.month);
-    if (english) {
-        std::string month = m >= 0 ? kEnglish[static_cast<std::size_t>(m)] : date.month;
-        return "Tamrix version :  " + month + " " + date.day + DaySuffix(date.day) + ", " + date.year;
-    }
-    std::string month = m >= 0 ? kFrench[static_cast<std::size_t>(m)] : date.month;
-    return "Version Tamrix du  " + date.day + " " + month + " " + date.year;
+    return FormatVersionLine(date, english, english ? "Tamrix version :  " : "Version Tamrix du  ");
 }
 
 }  // namespace vtr

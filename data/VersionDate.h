@@ -33,10 +33,12 @@ Result<VersionDate> ParseVersionDate(std::string_view bytes, const std::string& 
 // Reads and parses the file; a file that cannot be opened is an error.
 Result<VersionDate> ReadVersionDate(const std::filesystem::path& path);
 
-// The status-bar text, code page 1252:
-//   English "Tamrix version :  January 1st, 2022"
-//   French  "Version Tamrix du  1 janvier 2022"
-// A month abbreviation that is not one of the twelve is shown as read.
+// The date after a caller's prefix, code page 1252: prefix + "January 1st, 2022" in English,
+// prefix + "1 janvier 2022" in French. A month abbreviation that is not one of the twelve is
+// shown as read.
+std::string FormatVersionLine(const VersionDate& date, bool english, std::string_view prefix);
+
+// The status-bar text: "Tamrix version :  January 1st, 2022" / "Version Tamrix du  1 janvier 2022".
 std::string FormatVersionText(const VersionDate& date, bool english);
 
 // "st", "nd", "rd" for days 1, 2, 3; "th" for every other value (21 included).

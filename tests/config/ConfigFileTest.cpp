@@ -163,6 +163,10 @@ TEST(ConfigRecordCodec, OutOfRangeValuesFallBackToDefaults)
         {"legend width 0", 15, 0, ConfigField::LegendWidth},
         {"legend height -4", 19, 0xFFFFFFFCu, ConfigField::LegendHeight},
         {"legend width huge", 15, 0x7FFFFFFFu, ConfigField::LegendWidth},
+        {"legend width 16385", 15, 16385, ConfigField::LegendWidth},
+        {"legend height 16385", 19, 16385, ConfigField::LegendHeight},
+        {"3D width 16385", 38, 16385, ConfigField::Width3D},
+        {"3D height 1000000", 42, 1000000, ConfigField::Height3D},
         {"3D width 0", 38, 0, ConfigField::Width3D},
         {"3D height -1", 42, 0xFFFFFFFFu, ConfigField::Height3D},
         {"relief 3", 30, 3, ConfigField::Relief},
@@ -195,6 +199,20 @@ TEST(ConfigRecordCodec, OutOfRangeValuesFallBackToDefaults)
         }
         EXPECT_EQ(d.record, expect);
     }
+}
+
+// A damaged file must not ask for a back buffer of gigabytes: sides above 16384 are refused.
+TEST(ConfigRecordCodec, SizesUpTo16384AreKept)
+{
+    EXPECT_EQ(kConfigMaxSize, 16384);
+    ConfigRecord r;
+    r.legendWidth = 1;
+    r.legendHeight = 16384;
+    r.width3D = 16384;
+    r.height3D = 1;
+    DecodedConfig d = DecodeConfigRecord(EncodeConfigRecord(r));
+    EXPECT_TRUE(d.rejected.empty());
+    EXPECT_EQ(d.record, r);
 }
 
 TEST(ConfigRecordCodec, EveryValidDisplayModeBaseAndParityIsKept)

@@ -62,6 +62,19 @@ TEST(VersionDate, FormatsBothLanguages)
     }
 }
 
+// The same date after any prefix; the status-bar text is the one with the status bar's.
+TEST(VersionDate, FormatsAfterTheCallersPrefix)
+{
+    const VersionDate date{"22", "avr", "2021"};
+    EXPECT_EQ(FormatVersionLine(date, true, "Version :  "), "Version :  April 22th, 2021");
+    EXPECT_EQ(FormatVersionLine(date, false, "Version du  "), "Version du  22 avril 2021");
+    EXPECT_EQ(FormatVersionLine(date, true, ""), "April 22th, 2021");
+    EXPECT_EQ(FormatVersionLine(date, false, ""), "22 avril 2021");
+    EXPECT_EQ(FormatVersionLine(VersionDate{"3", "Jan", "2021"}, true, "> "), "> Jan 3rd, 2021");
+    EXPECT_EQ(FormatVersionLine(date, true, "Tamrix version :  "), FormatVersionText(date, true));
+    EXPECT_EQ(FormatVersionLine(date, false, "Version Tamrix du  "), FormatVersionText(date, false));
+}
+
 // Malformed version files used to overflow 12-byte token buffers or show stray bytes.
 TEST(VersionDate, MalformedFilesAreErrorsNotGarbage)
 {

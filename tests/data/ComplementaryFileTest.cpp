@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "data/BinaryIo.h"
@@ -230,6 +231,45 @@ TEST_F(ComplementaryFileDamageTest, LongerFileOrSmallerTableIsRead)
     ASSERT_TRUE(file) << file.error().Message();
     EXPECT_EQ(file->entries.size(), 2u);
     EXPECT_EQ(file->TextOfEntry(1), "txt");
+}
+
+// Regression: the reader loaded a chosen file whole, however large.
+TEST_F(ComplementaryFileDamageTest, FileLargerThanAnyWriterMakesIsRefusedUnread)
+{
+    // 3 records: header, entries, 16 bytes of text per entry and 64 KiB to spare.
+    const std::size_t ceiling = ComplementaryFileMaxBytes(3);
+    EXPECT_EQ(ceiling, 309u + 8 * 3 + 16 * 3 + 65536);
+    std::string bytes = ValidBytes();
+    bytes.resize(ceiling, 'x');
+    auto atCeiling = ReadBytes(bytes, 3);
+    ASSERT_TRUE(atCeiling) << atCeiling.error().Message();
+    EXPECT_EQ(atCeiling->TextOfEntry(1), "txt");
+
+    bytes += 'x';
+    auto over = ReadBytes(bytes, 3);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().file, (m_dir / "c.bin").string());
+    EXPECT_NE(over.error().why.find("too large"), std::string::npos) << over.error().why;
+
+    // A table too large for the sum gives no ceiling rather than a wrapped one.
+    EXPECT_EQ(ComplementaryFileMaxBytes(SIZE_MAX / 2), SIZE_MAX);
+}
+
+TEST(ComplementaryFileParseTest, BytesInMemoryAreCheckedAsAFile)
+{
+    ComplementaryFileBuilder builder(MakeComplementaryHeader(), 2);
+    builder.AddState(0, 4, "mem");
+    Result<ComplementaryFile> ok = ParseComplementaryFile(builder.Bytes(), 2, "m.bin");
+    ASSERT_TRUE(ok) << ok.error().Message();
+    EXPECT_EQ(ok->TextOfEntry(0), "mem");
+    EXPECT_EQ(ok->entries[1].legendClass, 9);
+
+    std::string bad = builder.Bytes();
+    bad[309 + 8 + 4] = 12;  // legend class 12: our readers refuse classes outside 1..9
+    Result<ComplementaryFile> refused = ParseComplementaryFile(bad, 2, "m.bin");
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().file, "m.bin");
+    EXPECT_EQ(refused.error().where, "entry 1");
 }
 
 TEST(ComplementaryFileReadTest, MissingFileIsAnError)

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
+#include <variant>
 
 #include "data/BinaryIo.h"
+#include "data/ColouringDescription.h"
 #include "data/ComplementaryFile.h"
 #include "data/DataPath.h"
 #include "data/PersonalFile.h"
@@ -76,6 +79,32 @@ TEST(DrevanixProgram, ColoursTheSampleChains)
         if (rows[i].z == 1) {  // hydrogen is not in the colouring
             EXPECT_EQ(bin->entries[i].legendClass, 9);
         }
+    }
+}
+
+// Regression: legend and state texts longer than 14 characters were cut mid-word in the sample.
+TEST(DrevanixProgram, SampleColouringTextsAreWhole)
+{
+    const std::string cmp = ReadBytes(kSampleFolder / "chains.cmp");
+    auto parsed = ColouringDescription::Parse(cmp);
+    ASSERT_TRUE(std::holds_alternative<ColouringDescription>(parsed));
+    const ColouringDescription& d = std::get<ColouringDescription>(parsed);
+    // A whole legend text is followed by its line end in the file.
+    for (std::size_t k = 0; k < 9; ++k) {
+        std::string line = std::to_string(k + 1) + " " + ComplementaryFieldText(d.header.legend[k].text);
+        EXPECT_NE(cmp.find(line + "\r\n"), std::string::npos) << line;
+    }
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < cmp.size();) {
+        std::size_t end = cmp.find("\r\n", start);
+        lines.push_back(std::string_view(cmp).substr(start, end - start));
+        start = end == std::string::npos ? cmp.size() : end + 2;
+    }
+    ASSERT_FALSE(d.dataLines.empty());
+    for (const ColouringDataLine& l : d.dataLines) {
+        ASSERT_LE(l.lineNumber, lines.size());
+        std::string_view line = lines[l.lineNumber - 1];
+        EXPECT_LE(line.size(), 12u + kComplementaryMaxTextLength) << line;
     }
 }
 

@@ -41,13 +41,14 @@ TEST(PersonalIndex, GoldenIndexOfASmallFile)
     EXPECT_EQ(EncodePersonalIndex(scan.index), expected);
 }
 
-TEST(PersonalIndex, ChecksumTakesBytesAsSigned)
+TEST(PersonalIndex, ChecksumTakesBytesAsSignedUpToEachLinesZeroByte)
 {
-    // "$(1 H)\r\n" sums to 293; 0xFF counts as -1; every byte counts, a zero byte included.
-    const std::string text("$(1 H)\r\n\xff\xff\0\x05\r\n", 14);
+    // "$(1 H)\r\n" sums to 293; 0xFF counts as -1; a line counts up to its first zero byte only
+    // (its 0x05 CR LF do not), and the next line counts whole again ("A\r\n" is 88).
+    const std::string text("$(1 H)\r\n\xff\xff\0\x05\r\nA\r\n", 17);
     PersonalScan scan = ScanPersonalFile(PersonalFile::FromBytes(text));
     ASSERT_EQ(scan.outcome, PersonalScan::Outcome::Indexed);
-    EXPECT_EQ(scan.index.checksum, 293 - 2 + 5 + 13 + 10);
+    EXPECT_EQ(scan.index.checksum, 293 - 2 + 88);
 }
 
 TEST(PersonalIndex, SortedFlagFollowsTheOrderOfEntries)
@@ -99,8 +100,8 @@ TEST(PersonalIndex, LineNumbersDoNotWrapAt65536)
     PersonalScan good = ScanPersonalFile(PersonalFile::FromBytes(text));
     ASSERT_EQ(good.outcome, PersonalScan::Outcome::Indexed);
     EXPECT_EQ(good.index.lineReads, 70001u);
-    // The file's 16-bit field holds the largest count it can rather than a wrapped one.
-    EXPECT_EQ(LoadLe16(EncodePersonalIndex(good.index).data() + 1), 0xFFFF);
+    // The messages use the whole count; the file's 16-bit field holds it modulo 65536.
+    EXPECT_EQ(LoadLe16(EncodePersonalIndex(good.index).data() + 1), 70001 % 65536);
 
     PersonalScan bad = ScanPersonalFile(PersonalFile::FromBytes(text + "$(56 QQ)\r\n"));
     ASSERT_EQ(bad.outcome, PersonalScan::Outcome::BadLine);

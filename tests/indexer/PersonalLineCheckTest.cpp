@@ -37,6 +37,14 @@ TEST(PersonalLineCheck, TableOfLines)
         {"A of 300", "$(300 FE)\r\n", Verdict::BadMassNumber},
         {"negative A", "$(-56 FE)\r\n", Verdict::BadMassNumber},
         {"A too large for int", "$(99999999999 FE)\r\n", Verdict::BadMassNumber},
+        {"A of -2^31", "$(-2147483648 FE)\r\n", Verdict::BadMassNumber},
+        // Regression: a second sign was taken by the number parser, so "--56" read as 56 and
+        // "--2147483648" overflowed on negation. C converts nothing after two signs.
+        {"two minus signs", "$(--56 FE)\r\n", Verdict::BadMassNumber},
+        {"two minus signs and INT_MIN", "$(--2147483648 FE)\r\n", Verdict::BadMassNumber},
+        {"plus then minus", "$(+-56 FE)\r\n", Verdict::BadMassNumber},
+        {"one plus sign", "$(+56 FE)\r\n", Verdict::Entry, 56},
+        {"digits then letters", "$(56abc FE)\r\n", Verdict::Entry, 56},
         {"no number", "$(FE)\r\n", Verdict::BadMassNumber},
         {"unknown symbol", "$(56 QQ)\r\n", Verdict::UnknownSymbol},
         {"lr is not the spelling of 103", "$(262 LR)\r\n", Verdict::UnknownSymbol},

@@ -30,6 +30,19 @@ TEST(DecayModeText, CodesBecomeProgramFontSymbols)
     }
 }
 
+TEST(DecayModeText, MarkupIsRemoved)
+{
+    const struct {
+        const char* code;
+        const char* plain;
+    } cases[] = {
+        {"|b{+-}", "B-"}, {"|b{++}", "B+"}, {"|b{+-}fission", "B-F"}, {"{+24}Ne", "24Ne"},
+        {"2|b{+-}", "2B-"}, {"EC+B+", "EC+B+"}, {"", ""}, {"{", ""}, {"|b{+", "|b"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RemoveMarkup(c.code), c.plain) << c.code;
+}
+
 TEST(DecayModeText, FieldListsModesWithBranchingsAndAbundance)
 {
     GroundState row;

@@ -15,6 +15,8 @@ TEST(NuclideBinning, DecayClassComesFromTheFirstMode)
         {"EC+B+", 1}, {"EC", 1}, {"B+", 1},    {"2EC", 1},  {"ECP", 1}, {"B+P", 1}, {"ECSF", 1},
         {"A", 3},    {"IT", 4},  {"SF", 5},    {"P", 6},    {"2P", 6},  {"N", 7},   {"2N", 7},
         {"", 9},     {"14C", 9}, {"24NE", 9},  {"XYZ", 9},
+        // Markup written as the decay-mode texts read it; "|b{++}" was missed before.
+        {"|b{++}", 1}, {"|b{++}P", 1}, {"2|b{+-}", 2}, {"{+24}Ne", 9},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);

@@ -26,14 +26,17 @@ ComplementaryFileBuilder BuildComplementaryFile(const ColouringDescription& desc
     ComplementaryFileBuilder builder(description.header, records.size());
     std::vector<bool> used(records.size(), false);
     for (const ColouringDataLine& line : description.dataLines) {
-        if (line.state > 1 || line.text.empty())
+        if (line.state > 1)
             continue;
         std::optional<std::size_t> i = FindStateRecord(records, fat, used, line.a, line.z, line.state);
         if (!i)
             continue;
-        if (builder.AddState(*i, line.legendClass, line.text) ==
-            ComplementaryFileBuilder::AddResult::Added)
-            used[*i] = true;
+        // The state is taken once found: a later line for it leaves no trace, even when this
+        // line has no text and so gives no entry either.
+        used[*i] = true;
+        if (line.text.empty())
+            continue;
+        builder.AddState(*i, line.legendClass, line.text);
     }
     return builder;
 }

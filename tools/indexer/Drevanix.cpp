@@ -1,9 +1,5 @@
 #include "tools/indexer/Drevanix.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <optional>
 #include <system_error>
 #include <variant>
@@ -14,6 +10,7 @@
 #include "data/FatIndex.h"
 #include "data/NuclideTable.h"
 #include "data/PersonalFile.h"
+#include "data/ReadFileBounded.h"
 #include "tools/indexer/ColouringWriter.h"
 #include "tools/indexer/PersonalIndex.h"
 
@@ -53,29 +50,6 @@ bool IsRegularFile(const std::filesystem::path& p)
     return std::filesystem::is_regular_file(p, ec);
 }
 
-Result<std::string> ReadWholeFile(const std::filesystem::path& file, std::size_t maxBytes)
-{
-    struct Closer {
-        void operator()(std::FILE* f) const { std::fclose(f); }
-    };
-    std::unique_ptr<std::FILE, Closer> f(std::fopen(file.c_str(), "rb"));
-    if (!f)
-        return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
-    std::string bytes;
-    std::string chunk(65536, '\0');
-    for (;;) {
-        std::size_t got = std::fread(chunk.data(), 1, chunk.size(), f.get());
-        if (bytes.size() + got > maxBytes)
-            return DataError{file.string(), "", "file too large"};
-        bytes.append(chunk.data(), got);
-        if (got < chunk.size())
-            break;
-    }
-    if (std::ferror(f.get()))
-        return DataError{file.string(), "byte " + std::to_string(bytes.size()), "read failed"};
-    return bytes;
-}
-
 int BuildIndex(const PersonalFile& file, const std::filesystem::path& folder,
                const std::string& name, std::ostream& out)
 {
@@ -91,9 +65,6 @@ int BuildIndex(const PersonalFile& file, const std::filesystem::path& folder,
         return kDrevanixFailure;
     case PersonalScan::Outcome::NoEntries:
         out << "NO INTERESTING DATA IN THIS FILE\n";
-        return kDrevanixFailure;
-    case PersonalScan::Outcome::TooLarge:
-        out << "FILE TOO LARGE TO BE INDEXED\n";
         return kDrevanixFailure;
     case PersonalScan::Outcome::Indexed:
         break;
@@ -159,7 +130,7 @@ int BuildComplementary(const std::filesystem::path& cmpPath, const std::filesyst
         return kDrevanixFailure;
     }
     const std::string shownCmp = std::string(kInputFolder) + "/" + name + ".cmp";
-    Result<std::string> bytes = ReadWholeFile(cmpPath, kPersonalFileMaxBytes);
+    Result<std::string> bytes = ReadFileBounded(cmpPath, kPersonalFileMaxBytes);
     if (!bytes) {
         out << "CANNOT READ " << shownCmp << ": " << bytes.error().why << "\n";
         return kDrevanixFailure;

@@ -1,20 +1,22 @@
 #include "tools/indexer/PersonalIndex.h"
 
+#include <cassert>
+#include <cstdint>
 #include <limits>
 
 #include "data/BinaryIo.h"
 
 namespace vtr {
 
+static_assert(kPersonalFileMaxBytes <= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()),
+              "a personal file's offsets must fit the index's signed 32-bit slots");
+
 PersonalScan ScanPersonalFile(const PersonalFile& file)
 {
     PersonalScan scan;
     const auto& lines = file.Lines();
-    const std::string& bytes = file.Bytes();
-    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        scan.outcome = PersonalScan::Outcome::TooLarge;
-        return scan;
-    }
+    // PersonalFile::Read refuses larger files, so every line offset fits a slot.
+    assert(file.Bytes().size() <= kPersonalFileMaxBytes);
 
     PersonalIndex& index = scan.index;
     bool anyEntry = false;
@@ -43,9 +45,13 @@ PersonalScan ScanPersonalFile(const PersonalFile& file)
     }
     // One read per line and a last one that meets the end of the file.
     index.lineReads = lines.size() + 1;
+    // Each line counts up to its first zero byte, as a C string read by line would.
     std::uint32_t sum = 0;
-    for (char c : bytes)
-        sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string_view line = file.LineText(i);
+        for (char c : line.substr(0, line.find('\0')))
+            sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+    }
     index.checksum = static_cast<std::int32_t>(sum);
     return scan;
 }
@@ -54,8 +60,8 @@ std::string EncodePersonalIndex(const PersonalIndex& index)
 {
     std::string out(kPersonalIndexSize, '\0');
     out[0] = index.sorted ? 1 : 0;
-    std::uint64_t reads = index.lineReads > 0xFFFF ? 0xFFFF : index.lineReads;
-    StoreLe16(out.data() + 1, static_cast<std::uint16_t>(reads));
+    // The field keeps the low 16 bits of the count.
+    StoreLe16(out.data() + 1, static_cast<std::uint16_t>(index.lineReads & 0xFFFF));
     StoreLe32(out.data() + 3, static_cast<std::uint32_t>(index.checksum));
     for (std::size_t a = 1; a <= kPersonalIndexSlots; ++a)
         StoreLe32(out.data() + 3 + 4 * a, static_cast<std::uint32_t>(index.slots[a - 1]));

@@ -1,9 +1,11 @@
 #include "tools/indexer/PersonalLineCheck.h"
 
 #include <array>
-#include <charconv>
 #include <string>
 #include <vector>
+
+#include "data/Ascii.h"
+#include "data/LeadingInteger.h"
 
 namespace vtr {
 
@@ -45,11 +47,6 @@ bool Contains(std::string_view s, std::string_view what)
     return s.find(what) != std::string_view::npos;
 }
 
-bool IsCSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 }  // namespace
 
 bool ContainsElementPattern(std::string_view lowerCaseLine)
@@ -65,20 +62,8 @@ std::optional<int> EntryMassNumber(std::string_view line)
     std::size_t at = line.find("$(");
     if (at == std::string_view::npos)
         return std::nullopt;
-    std::size_t i = at + 2;
-    while (i < line.size() && IsCSpace(line[i]))
-        ++i;
-    bool negative = false;
-    if (i < line.size() && (line[i] == '+' || line[i] == '-')) {
-        negative = line[i] == '-';
-        ++i;
-    }
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(line.data() + i, line.data() + line.size(), value);
-    (void)ptr;
-    if (ec != std::errc())
-        return std::nullopt;
-    return negative ? -value : value;
+    // A number that does not fit an int is no mass number.
+    return ParseLeadingInt(line.substr(at + 2), IntOutOfRange::Refuse);
 }
 
 PersonalLineCheck CheckPersonalLine(std::string_view line)
@@ -93,11 +78,7 @@ PersonalLineCheck CheckPersonalLine(std::string_view line)
     if (!entry)
         return {Verdict::Text, 0};
 
-    std::string lower(line);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    if (!ContainsElementPattern(lower))
+    if (!ContainsElementPattern(AsciiLowerCased(line)))
         return {Verdict::UnknownSymbol, 0};
 
     std::optional<int> a = EntryMassNumber(line);

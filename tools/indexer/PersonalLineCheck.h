@@ -35,8 +35,9 @@ struct PersonalLineCheck {
 // text, symbol, mass number.
 PersonalLineCheck CheckPersonalLine(std::string_view line);
 
-// The number after the first "$(" (blanks skipped, an optional sign), or nothing when there is
-// no "$(" or no number that fits an int.
+// The number after the first "$(" as the C library converts it (white space skipped, one
+// optional sign, digits up to a non-digit), or nothing when there is no "$(", no digit, or a
+// number that does not fit an int.
 std::optional<int> EntryMassNumber(std::string_view line);
 
 // Whether the lower-cased line holds an element pattern: " sym)" for the symbols of Z = 1 to 109

@@ -1,5 +1,6 @@
 #include "tools/sampledata/DecayModeText.h"
 
+#include "data/Ascii.h"
 
 namespace vtr::sample {
 
@@ -10,13 +11,34 @@ constexpr const char* kBetaPlus = "\xE5\xE4";
 constexpr const char* kEpsilon = "\xE7";
 constexpr const char* kAlpha = "\xED";
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-// ASCII case changes, whatever the process locale.
-char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+// A cluster emission is a mass number and an element, "14C", "24NE", "Mg": the symbol gets its
+// usual case. Anything else is not a cluster.
+bool ClusterText(std::string_view code, std::string& out)
+{
+    std::size_t i = 0;
+    while (i < code.size() && IsAsciiDigit(code[i]))
+        ++i;
+    std::string_view letters = code.substr(i);
+    if (letters.empty() || letters.size() > 2)
+        return false;
+    for (char c : letters)
+        if (!IsAsciiLetter(c))
+            return false;
+    // One-letter codes and these pairs are decay codes, not elements.
+    if (letters.size() == 1 && i < 2)
+        return false;
+    std::string upper = AsciiUpperCased(letters);
+    if (upper == "SF" || upper == "IT" || upper == "EC")
+        return false;
+    out = std::string(code.substr(0, i));
+    out += upper[0];
+    if (upper.size() > 1)
+        out += AsciiLower(upper[1]);
+    return true;
+}
 
-// Evaluated-data markup: "|b{+-}" is beta minus, "{+24}Ne" a superscript mass number.
+}  // namespace
+
 std::string RemoveMarkup(std::string_view code)
 {
     std::string out;
@@ -41,36 +63,6 @@ std::string RemoveMarkup(std::string_view code)
         out.replace(out.size() - fission.size(), fission.size(), "F");
     return out;
 }
-
-// A cluster emission is a mass number and an element, "14C", "24NE", "Mg": the symbol gets its
-// usual case. Anything else is not a cluster.
-bool ClusterText(std::string_view code, std::string& out)
-{
-    std::size_t i = 0;
-    while (i < code.size() && IsDigit(code[i]))
-        ++i;
-    std::string_view letters = code.substr(i);
-    if (letters.empty() || letters.size() > 2)
-        return false;
-    for (char c : letters)
-        if (!IsLetter(c))
-            return false;
-    // One-letter codes and these pairs are decay codes, not elements.
-    if (letters.size() == 1 && i < 2)
-        return false;
-    std::string upper;
-    for (char c : letters)
-        upper += Upper(c);
-    if (upper == "SF" || upper == "IT" || upper == "EC")
-        return false;
-    out = std::string(code.substr(0, i));
-    out += upper[0];
-    if (upper.size() > 1)
-        out += Lower(upper[1]);
-    return true;
-}
-
-}  // namespace
 
 std::string DecaySymbolText(std::string_view rawCode)
 {

@@ -9,6 +9,10 @@
 
 namespace vtr::sample {
 
+// An evaluated decay code without its markup: "|b{+-}" -> "B-", "|b{++}" -> "B+", "{+24}Ne" ->
+// "24Ne" (braces of a superscript dropped), a trailing "fission" -> "F" ("|b{+-}fission" -> "B-F").
+std::string RemoveMarkup(std::string_view code);
+
 // One evaluated decay code as a symbol text: "B-" -> beta minus, "EC+B+" and "EC" -> epsilon,
 // "B+" -> beta plus, "A" -> alpha, "B-2N" -> beta minus 2n, "ECP" -> epsilon p, "2B-" -> 2 beta
 // minus, "IT", "SF", "P" -> "p", "N" -> "n", clusters "24NE" / "{+24}Ne" -> "24Ne".

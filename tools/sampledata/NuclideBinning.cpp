@@ -2,6 +2,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <string>
+
+#include "data/Ascii.h"
+#include "tools/sampledata/DecayModeText.h"
 
 namespace vtr::sample {
 
@@ -34,14 +38,16 @@ std::optional<double> ParseNumber(std::string_view text)
     return v;
 }
 
-int DecayModeClass(std::string_view code, bool stable)
+int DecayModeClass(std::string_view rawCode, bool stable)
 {
     if (stable)
         return 8;
+    const std::string plain = RemoveMarkup(rawCode);
+    std::string_view code = plain;
     // A leading multiplicity ("2B-", "2P", "2EC") does not change the kind of decay.
-    while (!code.empty() && code.front() >= '0' && code.front() <= '9')
+    while (!code.empty() && IsAsciiDigit(code.front()))
         code.remove_prefix(1);
-    if (StartsWith(code, "B-") || StartsWith(code, "|b{+-}"))
+    if (StartsWith(code, "B-"))
         return 2;
     if (StartsWith(code, "B+") || StartsWith(code, "EC"))
         return 1;

@@ -1,19 +1,18 @@
 #include "tools/sampledata/NuclideTexts.h"
 
+#include "data/Ascii.h"
 #include "tools/sampledata/DecayModeText.h"
 
 namespace vtr::sample {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 bool AllDigits(std::string_view s)
 {
     if (s.empty())
         return false;
     for (char c : s)
-        if (!IsDigit(c))
+        if (!IsAsciiDigit(c))
             return false;
     return true;
 }

@@ -4,11 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "data/Ascii.h"
+
 namespace vtr::sample {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBracket(char c) { return c == '(' || c == ')' || c == '[' || c == ']'; }
 
 int SignOf(char c) { return c == '+' ? 1 : (c == '-' ? -1 : 0); }
@@ -25,9 +26,7 @@ std::optional<int> ParseInt(std::string_view s)
 // "GE 4", "(GE6+)", ">3", "HIGH J": the text before the first number says it is a bound.
 bool IsLimit(std::string_view before)
 {
-    std::string upper;
-    for (char c : before)
-        upper += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+    const std::string upper = AsciiUpperCased(before);
     for (const char* mark : {"GE", "GT", "LE", "LT", ">", "<", "HIGH"})
         if (upper.find(mark) != std::string::npos)
             return true;
@@ -78,7 +77,7 @@ SpinParity ParseSpinParity(std::string_view jp)
 {
     SpinParity result;
     std::size_t start = 0;
-    while (start < jp.size() && !IsDigit(jp[start]))
+    while (start < jp.size() && !IsAsciiDigit(jp[start]))
         ++start;
     if (start == jp.size()) {
         // No number: only a parity can be known, when the text names one sign alone ("(+)").
@@ -89,14 +88,14 @@ SpinParity ParseSpinParity(std::string_view jp)
         return result;
     }
     std::size_t end = start;
-    while (end < jp.size() && IsDigit(jp[end]))
+    while (end < jp.size() && IsAsciiDigit(jp[end]))
         ++end;
     std::optional<int> numerator = ParseInt(jp.substr(start, end - start));
     std::optional<int> denominator;
-    if (end + 1 < jp.size() && jp[end] == '/' && IsDigit(jp[end + 1])) {
+    if (end + 1 < jp.size() && jp[end] == '/' && IsAsciiDigit(jp[end + 1])) {
         std::size_t d = end + 1;
         end = d;
-        while (end < jp.size() && IsDigit(jp[end]))
+        while (end < jp.size() && IsAsciiDigit(jp[end]))
             ++end;
         denominator = ParseInt(jp.substr(d, end - d));
     }

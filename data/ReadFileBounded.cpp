@@ -1,0 +1,36 @@
+#include "data/ReadFileBounded.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "data/CFile.h"
+
+namespace vtr {
+
+Result<std::string> ReadFileBounded(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    CFile f = OpenCFile(file, "rb");
+    if (!f)
+        return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
+    constexpr std::size_t kChunk = 65536;
+    std::string bytes;
+    for (;;) {
+        // One byte past the ceiling is enough to know the file is too large.
+        const std::size_t room = maxBytes - bytes.size();
+        const std::size_t want = room >= kChunk ? kChunk : room + 1;
+        const std::size_t before = bytes.size();
+        bytes.resize(before + want);
+        const std::size_t got = std::fread(bytes.data() + before, 1, want, f.get());
+        bytes.resize(before + got);
+        if (bytes.size() > maxBytes)
+            return DataError{file.string(), "", "file too large (more than " +
+                                                    std::to_string(maxBytes) + " bytes)"};
+        if (got < want)
+            break;
+    }
+    if (std::ferror(f.get()))
+        return DataError{file.string(), "byte " + std::to_string(bytes.size()), "read failed"};
+    return bytes;
+}
+
+}  // namespace vtr
