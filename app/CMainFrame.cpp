@@ -2,14 +2,14 @@
 
 #include "app/CVantrelView.h"
 #include "app/state/CommandIds.h"
+#include "app/state/MenuTables.h"
 #include "app/SettingsReplay.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"
 #include "data/VersionDate.h"
 #include "platform/core/Desktop.h"
 
-#include <wx/artprov.h>
-#include <wx/dcmemory.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
@@ -19,30 +19,24 @@ namespace {
 
 wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252ToUtf8(text)); }
 
-// A small toolbar picture with a few letters on it.
-wxBitmap GlyphBitmap(const wxString& text)
-{
-    wxBitmap bitmap(16, 16);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetFont(wxFont(wxSize(0, 11), wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD));
-    dc.SetTextForeground(*wxBLACK);
-    wxSize extent = dc.GetTextExtent(text);
-    dc.DrawText(text, (16 - extent.x) / 2, (16 - extent.y) / 2);
-    dc.SelectObject(wxNullBitmap);
-    return bitmap;
-}
-
-wxBitmap ArtBitmap(const wxArtID& id, const wxString& fallback)
-{
-    wxBitmap art = wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(16, 16));
-    return art.IsOk() ? art : GlyphBitmap(fallback);
-}
-
 bool IsOwnCommandId(int id)
 {
     return (id > 0 && id < wxID_LOWEST) || (id >= ID_FILE_NEW && id <= ID_APP_EXIT);
+}
+
+// Only check items and toggle tools may be given a check mark.
+bool IsCheckable(const wxUpdateUIEvent& event)
+{
+    wxObject* source = event.GetEventObject();
+    if (auto* menu = dynamic_cast<wxMenu*>(source)) {
+        const wxMenuItem* item = menu->FindItem(event.GetId());
+        return item != nullptr && item->IsCheckable();
+    }
+    if (auto* bar = dynamic_cast<wxToolBar*>(source)) {
+        const wxToolBarToolBase* tool = bar->FindById(event.GetId());
+        return tool != nullptr && tool->CanBeToggled();
+    }
+    return false;
 }
 
 }  // namespace
@@ -53,7 +47,10 @@ CMainFrame::CMainFrame(AppLanguage& app, const std::filesystem::path& programFol
     // The view first: its constructor loads the tables and replays the settings, which set
     // the language the frame's texts follow.
     m_view = new CVantrelView(this, m_app, programFolder);
+    m_view->BindCommand(ID_APP_EXIT, [this] { Close(); });  // through the closing question
     CreateBars();
+    // The menu, toolbar and accelerators of the state the settings left, in its language.
+    m_view->PutMenusOnFrame();
     SetTitle(kFrameTitle);
     SetMinSize(wxSize(kFrameMinSize, kFrameMinSize));
 
@@ -65,24 +62,13 @@ CMainFrame::CMainFrame(AppLanguage& app, const std::filesystem::path& programFol
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this);
+    m_view->SetFocus();
 }
 
 void CMainFrame::CreateBars()
 {
-    wxToolBar* bar = CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
-    bar->SetToolBitmapSize(wxSize(16, 16));
-    bar->AddTool(ID_GRID, "", GlyphBitmap("#"));
-    bar->AddTool(ID_MAGIC, "", GlyphBitmap("M"));
-    bar->AddTool(ID_DOTS, "", GlyphBitmap(".:"));
-    bar->AddTool(ID_LEGEND, "", GlyphBitmap("L"));
-    bar->AddTool(ID_NEXT_PARITY, "", GlyphBitmap("P"));
-    bar->AddSeparator();
-    bar->AddTool(ID_APP_ABOUT, "", ArtBitmap(wxART_INFORMATION, "?"));
-    bar->AddTool(ID_FILE_PRINT, "", ArtBitmap(wxART_PRINT, "Pr"));
-    bar->AddTool(ID_HELP_MANUAL, "", ArtBitmap(wxART_HELP, "H"));
-    bar->AddSeparator();
-    bar->AddTool(ID_3D_TOGGLE, "", GlyphBitmap("3D"));
-    bar->Realize();
+    // Its tools are those of the state's toolbar resource (PutMenusOnFrame).
+    CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
 
     wxStatusBar* status = CreateStatusBar(kStatusPanes);
     // The last pane keeps the width of its indicator text.
@@ -158,23 +144,24 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 
 void CMainFrame::OnCommand(wxCommandEvent& event)
 {
-    if (m_view != nullptr && m_view->RunCommand(event.GetId()))
+    // Menus, tools and accelerators carry wx item ids; the view knows our command ids.
+    const int command = CommandOfWxItem(event.GetId());
+    if (m_view != nullptr && m_view->RunCommand(command))
         return;
-    if (event.GetId() == ID_APP_EXIT) {
-        Close();  // through the closing question
-        return;
-    }
-    event.Skip();  // on to the application
+    // A command of ours that nothing handles is shown disabled: it is swallowed here, as a
+    // greyed entry's accelerator would be, and never reaches the key handlers.
+    if (!IsOwnCommandId(command))
+        event.Skip();
 }
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 {
-    if (m_view == nullptr || m_view->UpdateCommandUI(event))
-        return;
-    if (IsOwnCommandId(event.GetId()))
-        event.Enable(m_view->IsCommandEnabled(event.GetId()));
-    else
+    const int command = CommandOfWxItem(event.GetId());
+    if (m_view == nullptr || !IsOwnCommandId(command)) {
         event.Skip();
+        return;
+    }
+    m_view->UpdateCommandUI(command, event, IsCheckable(event));
 }
 
 }  // namespace vtr

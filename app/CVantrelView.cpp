@@ -5,8 +5,14 @@
 #include "app/CommandGate.h"
 #include "app/state/CommandIds.h"
 #include "app/ReplayHooks.h"
+#include "app/KeyboardInput.h"
+#include "app/MenuFactory.h"
 #include "app/ScreenCapture.h"
 #include "app/SettingsReplay.h"
+#include "app/state/DisplayCommands.h"
+#include "app/state/KeyboardInput.h"
+#include "app/state/MenuTables.h"
+#include "app/state/MouseInput.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"
 #include "platform/WxCanvas.h"
@@ -14,9 +20,12 @@
 
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/printdlg.h>
+#include <wx/statusbr.h>
 #include <wx/timer.h>
+#include <wx/toolbar.h>
 
 #include <utility>
 
@@ -27,6 +36,14 @@ namespace {
 const wxColour kBackground = *wxWHITE;  // a fresh DC's background colour
 
 std::string PathText(const std::filesystem::path& path) { return Utf8ToCp1252(path.string()); }
+
+Point PointOf(const wxMouseEvent& event) { return Point{event.GetX(), event.GetY()}; }
+
+Size ClientOf(const wxWindow& window)
+{
+    const wxSize client = window.GetClientSize();
+    return Size{client.x, client.y};
+}
 
 }  // namespace
 
@@ -41,7 +58,16 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
     Bind(wxEVT_PAINT, &CVantrelView::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CVantrelView::OnEraseBackground, this);
     Bind(wxEVT_TIMER, &CVantrelView::OnTimer, this);
+    Bind(wxEVT_KEY_DOWN, &CVantrelView::OnKeyDown, this);
+    Bind(wxEVT_CHAR, &CVantrelView::OnChar, this);
+    Bind(wxEVT_MOTION, &CVantrelView::OnMouseMove, this);
+    Bind(wxEVT_LEFT_DOWN, &CVantrelView::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &CVantrelView::OnLeftUp, this);
+    Bind(wxEVT_RIGHT_UP, &CVantrelView::OnRightUp, this);
+    Bind(wxEVT_MIDDLE_DOWN, &CVantrelView::OnMiddleDown, this);
+    Bind(wxEVT_MOUSEWHEEL, &CVantrelView::OnMouseWheel, this);
     BindShellCommands();
+    BindDisplayCommands();
 
     ReadSettings();
 }
@@ -49,6 +75,19 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
 CVantrelView::~CVantrelView() = default;
 
 CMainFrame* CVantrelView::Frame() const { return dynamic_cast<CMainFrame*>(GetParent()); }
+
+wxFrame* CVantrelView::HostFrame() const { return dynamic_cast<wxFrame*>(GetParent()); }
+
+void CVantrelView::SetStatusPane(int pane, const std::string& cp1252)
+{
+    wxFrame* frame = HostFrame();
+    wxStatusBar* status = frame != nullptr ? frame->GetStatusBar() : nullptr;
+    if (status == nullptr || pane < 0 || pane >= status->GetFieldsCount())
+        return;
+    const wxString text = wxString::FromUTF8(Cp1252ToUtf8(cp1252));
+    if (status->GetStatusText(pane) != text)
+        status->SetStatusText(text, pane);
+}
 
 void CVantrelView::ReadSettings()
 {
@@ -146,12 +185,20 @@ void CVantrelView::OnTimer(wxTimerEvent& event)
 // ---------------------------------------------------------------------------------------------
 // Commands
 
-void CVantrelView::BindCommand(int id, CommandHandler run, UpdateHandler update)
+void CVantrelView::BindCommand(int id, CommandHandler run)
 {
-    m_commands[id] = CommandBinding{std::move(run), std::move(update)};
+    m_commands[id] = std::move(run);
 }
 
-bool CVantrelView::IsCommandEnabled(int id) const { return vtr::IsCommandEnabled(*this, id); }
+bool CVantrelView::IsCommandEnabled(int id) const
+{
+    return vtr::IsCommandEnabled(*this, id, HasCommand(id));
+}
+
+std::optional<bool> CVantrelView::IsCommandChecked(int id) const
+{
+    return vtr::IsCommandChecked(*this, id);
+}
 
 bool CVantrelView::RunCommand(int id)
 {
@@ -159,20 +206,157 @@ bool CVantrelView::RunCommand(int id)
     if (it == m_commands.end())
         return false;
     // wx accelerators fire even for a greyed entry: the gate stops them here.
-    if (IsCommandEnabled(id) && it->second.run)
-        it->second.run();
+    if (IsCommandEnabled(id) && it->second)
+        it->second();
     return true;
 }
 
-bool CVantrelView::UpdateCommandUI(wxUpdateUIEvent& event)
+void CVantrelView::UpdateCommandUI(int id, wxUpdateUIEvent& event, bool checkable)
 {
-    auto it = m_commands.find(event.GetId());
-    if (it == m_commands.end())
-        return false;
-    event.Enable(IsCommandEnabled(event.GetId()));
-    if (it->second.update)
-        it->second.update(event);
-    return true;
+    event.Enable(IsCommandEnabled(id));
+    if (!checkable)
+        return;
+    if (std::optional<bool> checked = IsCommandChecked(id))
+        event.Check(*checked);
+}
+
+void CVantrelView::BindDisplayCommands()
+{
+    static constexpr int kDisplayCommands[] = {
+        ID_DATA_DECAY, ID_DATA_HALF_LIFE, ID_DATA_SPIN_PARITY, ID_DATA_SPIN, ID_DATA_PARITY,
+        ID_DATA_PRECISION, ID_DATA_EXTRAPOLATION, ID_DATA_BINDING, ID_DATA_YEAR,
+        ID_DATA_MASS_EXCESS, ID_GRID, ID_MAGIC, ID_DOTS, ID_LEGEND, ID_PARITY_ALL,
+        ID_PARITY_EVEN_EVEN, ID_PARITY_EVEN_ODD, ID_PARITY_ODD_EVEN, ID_PARITY_ODD_ODD,
+        ID_NEXT_PARITY, ID_ZOOM_IN, ID_ZOOM_OUT, ID_GLOBAL_CHART, ID_GLOBAL_CHART_PAGE,
+        ID_REGIONAL_CHART_PAGE,
+    };
+    for (int id : kDisplayCommands) {
+        BindCommand(id, [this, id] {
+            const wxSize client = GetClientSize();
+            ApplyOutcome(RunDisplayCommand(*this, id, ClientSize{client.x, client.y}));
+        });
+    }
+    BindCommand(ID_LANGUAGE_FRENCH, [this] { ApplyOutcome(SwitchLanguage(*this, m_app, false)); });
+    BindCommand(ID_LANGUAGE_ENGLISH, [this] { ApplyOutcome(SwitchLanguage(*this, m_app, true)); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outcomes: what a command or an input event asks of the window
+
+void CVantrelView::PutMenusOnFrame()
+{
+    wxFrame* frame = HostFrame();
+    if (frame == nullptr)
+        return;
+    const MenuState menus = MenuStateFor(m_nChartKind, m_nBase, m_b3D);
+    SetMenuAndToolBar(frame, menus.Menu(m_bEnglish), menus.toolbar, menus.toolbarEnabled);
+    SetAccelerators(frame, menus.accelerators);
+}
+
+void CVantrelView::ApplyOutcome(const CommandOutcome& outcome)
+{
+    if (!outcome.handled)
+        return;
+    wxFrame* frame = HostFrame();
+    if (frame != nullptr) {
+        if (outcome.menuAndToolBar) {
+            const MenuSwitch& m = *outcome.menuAndToolBar;
+            SetMenuAndToolBar(frame, m.menu, m.toolbar, m.toolbarEnabled);
+        }
+        if (outcome.menuOnly)
+            SetFrameMenu(frame, *outcome.menuOnly);
+        if (outcome.accelerators)
+            SetAccelerators(frame, *outcome.accelerators);
+        if (outcome.languageChanged) {
+            // The toolbar keeps its tools; its tooltips follow the view's language.
+            if (wxToolBar* bar = frame->GetToolBar())
+                ApplyToolTips(*bar, m_bEnglish);
+            if (CMainFrame* main = Frame())
+                main->ShowVersionDate(m_bEnglish);
+        }
+    }
+    if (outcome.invalidate)
+        Refresh();
+}
+
+void CVantrelView::ApplyInput(const InputOutcome& outcome)
+{
+    if (outcome.statusText)
+        SetStatusPane(0, *outcome.statusText);
+    if (outcome.swapMenus)
+        PutMenusOnFrame();
+    if (outcome.command)
+        RunCommand(*outcome.command);
+    if (outcome.redraw) {
+        Refresh();
+    } else if (outcome.redrawArea) {
+        const Rect& r = *outcome.redrawArea;
+        RefreshRect(wxRect(r.left, r.top, r.Width(), r.Height()));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard and mouse: thin, the state functions decide
+
+void CVantrelView::OnKeyDown(wxKeyEvent& event)
+{
+    // The frame's accelerators (letters, F1, Esc) have had the key first; what comes here is
+    // the numeric pad's shortcuts and the keys that move the current nuclide.
+    const KeyAction action = KeyDownAction(*this, event.GetKeyCode(), event.GetModifiers());
+    if (action.command) {
+        RunCommand(*action.command);
+        return;
+    }
+    if (action.virtualKey)
+        ApplyInput(HandleKeyDown(*this, *action.virtualKey, action.ctrl));
+    event.Skip();
+}
+
+void CVantrelView::OnChar(wxKeyEvent& event)
+{
+    const KeyAction action = CharAction(*this, static_cast<int>(event.GetUnicodeKey()), event.GetModifiers());
+    if (action.command) {
+        RunCommand(*action.command);
+        return;
+    }
+    event.Skip();
+}
+
+void CVantrelView::OnMouseMove(wxMouseEvent& event)
+{
+    ApplyInput(HandleMouseMove(*this, PointOf(event), ClientOf(*this)));
+    event.Skip();
+}
+
+void CVantrelView::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();  // the keys follow the chart that was clicked
+    event.Skip();
+}
+
+void CVantrelView::OnLeftUp(wxMouseEvent& event)
+{
+    ApplyInput(HandleLeftButtonUp(*this, PointOf(event), ClientOf(*this)));
+    event.Skip();
+}
+
+void CVantrelView::OnRightUp(wxMouseEvent& event)
+{
+    ApplyInput(HandleRightButtonUp(*this, PointOf(event), ClientOf(*this)));
+    event.Skip();
+}
+
+void CVantrelView::OnMiddleDown(wxMouseEvent& event)
+{
+    ApplyInput(HandleMiddleButtonDown(*this, PointOf(event), ClientOf(*this)));
+    event.Skip();
+}
+
+void CVantrelView::OnMouseWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
+        ApplyInput(HandleMouseWheel(*this, event.GetWheelRotation()));
+    event.Skip();
 }
 
 void CVantrelView::BindShellCommands()

@@ -14,14 +14,21 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
 
 class wxDC;
+class wxFrame;
+class wxKeyEvent;
+class wxMouseEvent;
 class wxTimerEvent;
 class wxUpdateUIEvent;
 
 namespace vtr {
 
 class CMainFrame;
+struct CommandOutcome;
+struct InputOutcome;
 
 class CVantrelView : public wxWindow, public ViewState {
 public:
@@ -32,6 +39,10 @@ public:
     AppLanguage& App() { return m_app; }
     // The main frame when the view sits in one (tests may give another parent).
     CMainFrame* Frame() const;
+    // The frame around the view, whatever its class; null when there is none.
+    wxFrame* HostFrame() const;
+    // A status-bar pane of the frame, from code page 1252; nothing without a frame or pane.
+    void SetStatusPane(int pane, const std::string& cp1252);
 
     // --- paint ---
     // Draws the current picture onto dc, whose logical area is the client area: the background,
@@ -44,16 +55,26 @@ public:
 
     // --- commands ---
     using CommandHandler = std::function<void()>;
-    using UpdateHandler = std::function<void(wxUpdateUIEvent&)>;
-    // Binds a command id to its handler and, optionally, its check/text update.
-    void BindCommand(int id, CommandHandler run, UpdateHandler update = {});
+    // Binds a command id (app/state/CommandIds.h, not the wx item id) to its handler.
+    void BindCommand(int id, CommandHandler run);
     bool HasCommand(int id) const { return m_commands.count(id) != 0; }
+    // The one gate: the state's rule, given whether a handler is bound.
     bool IsCommandEnabled(int id) const;
+    // The check mark of a command's entry; nothing for a command without one.
+    std::optional<bool> IsCommandChecked(int id) const;
     // Runs a bound command that is enabled; false when unbound (the frame then tries its own).
     // A disabled command is swallowed: it returns true and nothing runs.
     bool RunCommand(int id);
-    // Fills an update-UI event of a bound command; false when the id is not bound here.
-    bool UpdateCommandUI(wxUpdateUIEvent& event);
+    // Fills an update-UI event of a command: enabled by the gate, checked by the state when
+    // `checkable` (only check items and toggle tools may be checked).
+    void UpdateCommandUI(int id, wxUpdateUIEvent& event, bool checkable);
+
+    // Puts on the frame the menu, toolbar and accelerators of the state as it now is, in the
+    // view's language.
+    void PutMenusOnFrame();
+    // What a command or an input event asks of the window.
+    void ApplyOutcome(const CommandOutcome& outcome);
+    void ApplyInput(const InputOutcome& outcome);
 
     // Command 177: asks for a file and captures the next picture into it.
     void OnScreenCapture();
@@ -65,6 +86,7 @@ public:
 
 private:
     void BindShellCommands();
+    void BindDisplayCommands();
     void ReadSettings();
     void SaveCaptureNow(const wxBitmap& picture);
     void ReportLater(std::string english, std::string french);
@@ -72,15 +94,18 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnTimer(wxTimerEvent& event);
-
-    struct CommandBinding {
-        CommandHandler run;
-        UpdateHandler update;
-    };
+    void OnKeyDown(wxKeyEvent& event);
+    void OnChar(wxKeyEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnRightUp(wxMouseEvent& event);
+    void OnMiddleDown(wxMouseEvent& event);
+    void OnMouseWheel(wxMouseEvent& event);
 
     AppLanguage& m_app;
     ChartDrawingTable m_drawings;
-    std::map<int, CommandBinding> m_commands;
+    std::map<int, CommandHandler> m_commands;
     wxBitmap m_backBuffer;  // drawn into by each paint
     wxBitmap m_picture;     // what the window shows; kept because GTK keeps no window contents
     wxPrintData m_printData;

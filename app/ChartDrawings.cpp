@@ -1,16 +1,44 @@
 #include "app/ChartDrawings.h"
 
 #include "app/CVantrelView.h"
+#include "app/state/StatusTexts.h"
+#include "chart/GlobalChart.h"
+#include "chart/RegionalChart.h"
+#include "platform/core/Desktop.h"
 
 namespace vtr {
+
+namespace {
+
+void DrawGlobal(CVantrelView& view, ChartPaint& paint)
+{
+    // Every paint renders the whole back buffer, even when a hover damaged only the caption
+    // strip: the window takes from it just the damaged rectangle.
+    view.SetStatusPane(1, DrawGlobalChart(paint.canvas, view, view.App().m_bEnglishUI));
+}
+
+void DrawRegional(CVantrelView& view, ChartPaint& paint)
+{
+    const RegionalChartResult result = DrawRegionalChart(paint.canvas, view, TheDesktop());
+    paint.copyBack = result.copyBack;
+    if (result.countText)
+        view.SetStatusPane(1, *result.countText);
+    // The position went back to the last one shown: the status bar names it again.
+    if (result.positionRestored && view.m_pNuclide) {
+        const NuclideId id = *view.m_pNuclide;
+        view.SetStatusPane(0, view.LookUpNuclideClass(id).Found() ? NuclideStatusText(view, id.z, id.n)
+                                                              : ReadyStatusText(view.m_bEnglish));
+    }
+}
+
+}  // namespace
 
 ChartDrawingTable DefaultChartDrawings()
 {
     ChartDrawingTable table;
-    // table[0]: global chart
-    // table[1]: regional chart
-    // table[2]: information page
-    // table[3]: decay chain
+    table[kGlobalChart] = DrawGlobal;
+    table[kRegionalChart] = DrawRegional;
+    // The information page and the decay chain have no drawing yet: background only.
     return table;
 }
 

@@ -1,23 +1,12 @@
 #include "app/CommandGate.h"
 
-#include "app/state/CommandIds.h"
-#include "app/state/ViewState.h"
+#include "app/state/DisplayCommands.h"
 
 namespace vtr {
 
-bool IsCommandEnabled(const ViewState& state, int id)
+bool IsCommandEnabled(const ViewState& state, int id, bool hasHandler)
 {
-    (void)state;
-    switch (id) {
-    // Entries without a handler are shown disabled.
-    case ID_LEXICAL:
-    case ID_UNUSED_162:
-    case ID_UNUSED_163:
-    case ID_3D_CONTROLS:
-        return false;
-    default:
-        return true;
-    }
+    return CommandEnabledRule(state, id, hasHandler);
 }
 
 }  // namespace vtr

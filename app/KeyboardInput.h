@@ -2,7 +2,7 @@
 // The view's key and character events, turned into what the view must do: a command of the
 // accelerator table in force (the numeric-pad plus and minus, and typed characters such as '+',
 // '.' and '*', which the frame's accelerator table does not see reliably under GTK), or a key
-// for HandleKeyDown (app/state/KeyboardInput.h) with its design key number. The view's handlers
+// for HandleKeyDown (app/state/KeyboardInput.h) with its VirtualKey number. The view's handlers
 // stay thin: call, then run the command through the command gate or apply the key's outcome.
 // Only wx's key-code constants are used here; no window is needed.
 
@@ -20,7 +20,7 @@ struct KeyAction {
     bool operator==(const KeyAction&) const = default;
 };
 
-// The design key number of a wx key code (letters in either case give 'A'..'Z'); 0 for a key
+// The VirtualKey number of a wx key code (letters in either case give 'A'..'Z'); 0 for a key
 // that has none.
 int VirtualKeyFromWx(int wxKeyCode);
 

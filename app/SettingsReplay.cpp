@@ -1,10 +1,10 @@
 #include "app/SettingsReplay.h"
 
+#include "data/NuclideTable.h"
+
 namespace vtr {
 
 namespace {
-
-constexpr int kComplementaryMode = 14;
 
 bool Run(const std::function<bool()>& command) { return command && command(); }
 
@@ -66,7 +66,7 @@ void ReplaySettings(ViewState& s, AppLanguage& app, const ConfigRecord& r,
     app.m_bEnglishUI = s.m_bEnglish;
 
     // 2. Colour table and legend of the display mode, in the language just read.
-    if (s.m_nDataType == kComplementaryMode) {
+    if (s.m_nDataType == kDisplayModeComplementary) {
         if (!Run(commands.complementaryColouring)) {
             s.m_nDataType = 0;
             s.SelectDisplayMode(0);
@@ -80,12 +80,12 @@ void ReplaySettings(ViewState& s, AppLanguage& app, const ConfigRecord& r,
         s.m_bShowDriplines = false;
 
     // 4. Theoretical base.
-    if (s.m_nBase == 2 && !Run(commands.theoreticalBase))
-        s.m_nBase = 0;
+    if (s.m_nBase == kTheoreticalBase && !Run(commands.theoreticalBase))
+        s.m_nBase = kEvaluatedBase;
 
     // 5. Personal base.
-    if (s.m_nBase == 4 && !Run(commands.personalBase))
-        s.m_nBase = 0;
+    if (s.m_nBase == kPersonalBase && !Run(commands.personalBase))
+        s.m_nBase = kEvaluatedBase;
 
     s.m_bRestoring = false;
 }

@@ -1,8 +1,10 @@
-// Paint of the global chart at 1920 x 1080 on the sample installation (the program folder, where
+// Paint of the global chart and the hover step at 1920 x 1080 on the sample installation (the program folder, where
 // this executable is built), through WxCanvas on a bitmap and through RecordingCanvas.
 // Run under a display: xvfb-run -a bin/vantrel_bench_global_chart
+#include "app/state/MouseInput.h"
 #include "app/state/ViewState.h"
 #include "chart/GlobalChart.h"
+#include "chart/GlobalChartGeometry.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 #include "platform/WxCanvas.h"
@@ -75,12 +77,69 @@ void BM_GlobalChartPaintRecording(benchmark::State& st)
     st.counters["ops"] = static_cast<double>(canvas.Ops().size());
 }
 
-// Hover over the global chart: nuclide lookup under the pointer plus the repaint of the caption
-// strip. The mouse handling that performs it comes with the keyboard and mouse work.
+// Hover over the global chart, as the view does it: the nuclide under the pointer is looked up
+// (HandleMouseMove reads the nuclide table), the back buffer is rendered whole (cells included,
+// so the picture is never without them), and only the caption strip above the legend is copied
+// to the window. The pointer alternates between two nuclides so every step changes the caption.
 void BM_GlobalChartHover(benchmark::State& st)
 {
-    st.SkipWithError("hover step not measured yet: it needs the view's mouse handler");
+    std::string why;
+    const std::filesystem::path folder = SampleFolder(why);
+    if (folder.empty()) {
+        st.SkipWithError(why.c_str());
+        return;
+    }
+    vtr::ViewState view(folder);
+    wxBitmap backBuffer(kWidth, kHeight, 24);
+    wxBitmap window(kWidth, kHeight, 24);
+    wxMemoryDC back(backBuffer);
+    wxMemoryDC shown(window);
+    vtr::WxCanvas canvas(back);
+    const vtr::Size client{kWidth, kHeight};
+    vtr::DrawGlobalChart(canvas, view, true);  // the first full paint: cell size, no redraw due
+    const vtr::Point points[2] = {
+        {30 * view.m_nCellWidth + 1, (120 - 26) * view.m_nCellHeight + 1},   // iron-56
+        {126 * view.m_nCellWidth + 1, (120 - 82) * view.m_nCellHeight + 1},  // lead-208
+    };
+    int k = 0;
     for (auto _ : st) {
+        const vtr::InputOutcome out = vtr::HandleMouseMove(view, points[k], client);
+        k = 1 - k;
+        auto count = vtr::DrawGlobalChart(canvas, view, true);
+        benchmark::DoNotOptimize(count);
+        if (out.redrawArea) {
+            const vtr::Rect& r = *out.redrawArea;
+            shown.Blit(r.left, r.top, r.Width(), r.Height(), &back, r.left, r.top);
+        }
+    }
+    if (!view.m_pNuclide)
+        st.SkipWithError("the hovered points hold no nuclide");
+}
+
+// The lookup alone: the nuclide under the pointer found in the nuclide table.
+void BM_GlobalChartHoverLookup(benchmark::State& st)
+{
+    std::string why;
+    const std::filesystem::path folder = SampleFolder(why);
+    if (folder.empty()) {
+        st.SkipWithError(why.c_str());
+        return;
+    }
+    vtr::ViewState view(folder);
+    view.m_bRedraw = false;
+    const vtr::Size client{kWidth, kHeight};
+    const vtr::GlobalChartGeometry g = vtr::GlobalChartGeometry::ForSurface(client);
+    view.m_nCellWidth = g.CellWidth();
+    view.m_nCellHeight = g.CellHeight();
+    const vtr::Point points[2] = {
+        {30 * g.CellWidth() + 1, (120 - 26) * g.CellHeight() + 1},
+        {126 * g.CellWidth() + 1, (120 - 82) * g.CellHeight() + 1},
+    };
+    int k = 0;
+    for (auto _ : st) {
+        const vtr::InputOutcome out = vtr::HandleMouseMove(view, points[k], client);
+        k = 1 - k;
+        benchmark::DoNotOptimize(out);
     }
 }
 
@@ -88,7 +147,10 @@ BENCHMARK(BM_GlobalChartPaintWxCanvas)
     ->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlobalChartPaintRecording)
     ->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GlobalChartHover);
+BENCHMARK(BM_GlobalChartHover)
+    ->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlobalChartHoverLookup)
+    ->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 // A GUI application object, so that wx initialises GTK for the bitmaps and fonts.
 class BenchApp : public wxApp {

@@ -72,7 +72,7 @@ inline constexpr int kLegendCount = 17;
 inline constexpr int kDeviationScales = 6;
 
 // Index 0 French title, 1 English title, then 2k French and 2k + 1 English label of bin k.
-// Twenty texts (nine bins); the parity legend has ten (three bins).
+// Twenty texts (nine bins); the parity legend has eight (three bins).
 class LegendTable {
 public:
     LegendTable() : LegendTable(std::vector<std::string>(2 * (kLegendBins + 1))) {}

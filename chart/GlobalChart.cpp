@@ -2,8 +2,10 @@
 
 #include "app/state/ViewState.h"
 #include "chart/CanvasStateGuard.h"
+#include "chart/ChartPalette.h"
 #include "chart/GlobalChartGeometry.h"
 #include "chart/LegendDrawing.h"
+#include "chart/ParityFilter.h"
 #include "data/ContourFile.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
@@ -16,35 +18,14 @@ namespace vtr {
 
 namespace {
 
-constexpr int kGreenIndex = 5;
-constexpr int kBlueIndex = 7;
-constexpr int kBlackIndex = 12;
 // N is a byte in the nuclide table; a Z or dripline value beyond this range is damaged data
 // (and would overflow the pixel arithmetic), never a nuclide of the chart.
 constexpr int kLargestChartNumber = 255;
 constexpr std::string_view kVersionFilePath = "TamrixW/Ref.if1";
 
-Rgb Palette(const ViewState& s, int index)
-{
-    return RgbFromColorRef(s.m_colours[index]);
-}
-
 Pen LinePen(Rgb colour)
 {
     return Pen{colour, 2, PenStyle::Solid};
-}
-
-bool PassesParity(int parity, int z, int n)
-{
-    const bool zEven = z % 2 == 0;
-    const bool nEven = n % 2 == 0;
-    switch (parity) {
-    case 1: return zEven && nEven;
-    case 2: return zEven && !nEven;
-    case 3: return !zEven && nEven;
-    case 4: return !zEven && !nEven;
-    default: return true;
-    }
 }
 
 void DrawGrid(Canvas& c, const GlobalChartGeometry& g)
@@ -80,7 +61,7 @@ public:
     CellPainter(Canvas& canvas, ViewState& state, const GlobalChartGeometry& g)
         : m_c(canvas), m_s(state), m_g(g), m_map(state.ColourMap())
     {
-        m_c.SetPen(LinePen(Palette(state, kBlackIndex)));
+        m_c.SetPen(LinePen(PaletteColour(state, kPaletteBlack)));
     }
 
     // A nuclide reached with legend class 1..9.
@@ -88,8 +69,8 @@ public:
     {
         const auto bin = static_cast<std::size_t>(colourClass - 1);
         const Rect cell = m_g.Cell(z, n);
-        if (m_s.m_bBinVisible[bin] && PassesParity(m_s.m_nParity, z, n)) {
-            m_c.FillRect(cell, Palette(m_s, m_map[bin]));
+        if (m_s.m_bBinVisible[bin] && ParityFilterPasses(m_s.m_nParity, z, n)) {
+            m_c.FillRect(cell, PaletteColour(m_s, m_map[bin]));
             ++m_s.m_nDisplayed;
         }
         // Magic lines and dots mark every nuclide reached, filled or not.
@@ -161,11 +142,11 @@ void DrawDriplines(Canvas& c, const ViewState& s, const GlobalChartGeometry& g)
     }
     // Rows without a point are bridged: the line joins the points on either side.
     if (neutronSide.size() >= 2) {
-        c.SetPen(LinePen(Palette(s, kGreenIndex)));
+        c.SetPen(LinePen(PaletteColour(s, kPaletteGreen)));
         c.Polyline(neutronSide);
     }
     if (protonSide.size() >= 2) {
-        c.SetPen(LinePen(Palette(s, kBlueIndex)));
+        c.SetPen(LinePen(PaletteColour(s, kPaletteBlue)));
         c.Polyline(protonSide);
     }
 }
@@ -185,7 +166,7 @@ void DrawContour(Canvas& c, const ViewState& s, const GlobalChartGeometry& g)
         if (row.second != kContourNoPoint)
             second.push_back(g.ContourPoint(row.second, static_cast<int>(i)));
     }
-    c.SetPen(LinePen(Palette(s, kBlackIndex)));
+    c.SetPen(LinePen(PaletteColour(s, kPaletteBlack)));
     if (first.size() >= 2)
         c.Polyline(first);
     if (second.size() >= 2)
@@ -223,23 +204,16 @@ std::string DisplayedCountText(int displayed, bool english)
 
 std::string GlobalVersionLine(const VersionDate& date, bool englishUI)
 {
-    // The status bar's version text with this line's own prefix in place of its own.
-    constexpr std::string_view kStatusEn = "Tamrix version : ";
-    constexpr std::string_view kStatusFr = "Version Tamrix du ";
-    const std::string text = FormatVersionText(date, englishUI);
-    const std::string_view statusPrefix = englishUI ? kStatusEn : kStatusFr;
-    const std::string prefix = englishUI ? "Version : " : "Version du ";
-    if (text.starts_with(statusPrefix))
-        return prefix + text.substr(statusPrefix.size());
-    return text;
+    return FormatVersionLine(date, englishUI, englishUI ? "Version :  " : "Version du  ");
 }
 
-std::optional<std::string> DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI)
+std::string DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI)
 {
     CanvasStateGuard restore(canvas);
     state.m_bRedraw = false;
     const Size surface = canvas.SurfaceSize();
-    canvas.FillRect(Rect{0, 0, surface.width, surface.height}, Palette(state, 0));
+    canvas.FillRect(Rect{0, 0, surface.width, surface.height},
+                    PaletteColour(state, kPaletteBackground));
 
     const GlobalChartGeometry g = GlobalChartGeometry::ForSurface(surface);
     state.m_nCellWidth = g.CellWidth();
@@ -248,27 +222,22 @@ std::optional<std::string> DrawGlobalChart(Canvas& canvas, ViewState& state, boo
     if (state.m_bGrid)
         DrawGrid(canvas, g);
 
-    std::optional<std::string> countText;
-    if (state.m_bDrawCells) {
-        state.m_nDisplayed = 0;
+    state.m_nDisplayed = 0;
+    {
         CellPainter painter(canvas, state, g);
-        if (state.m_nBase == 2)
+        if (state.m_nBase == kTheoreticalBase)
             DrawTheoryCells(painter, state);
         else
             DrawTableCells(painter, state);
-        countText = DisplayedCountText(state.m_nDisplayed, state.m_bEnglish);
-    } else {
-        // A hover repaints only the caption strip; the next paint draws the cells again.
-        state.m_bDrawCells = true;
     }
 
     if (state.m_bShowDriplines)
         DrawDriplines(canvas, state, g);
-    if (state.m_bShowShape && state.m_nBase == 2)
+    if (state.m_bShowShape && state.m_nBase == kTheoreticalBase)
         DrawContour(canvas, state, g);
     if (state.m_bLegend)
         DrawLegendAndCaptions(canvas, state, {true, VersionLineOf(state, englishUI)});
-    return countText;
+    return DisplayedCountText(state.m_nDisplayed, state.m_bEnglish);
 }
 
 }  // namespace vtr

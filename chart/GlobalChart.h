@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace vtr {
@@ -15,14 +14,13 @@ namespace vtr {
 class ViewState;
 struct VersionDate;
 
-// Draws the global chart of `state` on the whole canvas (the client area) and updates the
-// state: m_bRedraw := false, m_nCellWidth/m_nCellHeight, m_nDisplayed, m_bDrawCells := true.
+// Draws the global chart of `state`, cells included, on the whole canvas (the client area) and
+// updates the state: m_bRedraw := false, m_nCellWidth/m_nCellHeight, m_nDisplayed.
 // englishUI: the application's language, which the version line follows.
 //
 // Returns the text for pane 1 of the status bar ("Number of displayed nuclides : n", code page
-// 1252) when the cells were drawn; nothing when m_bDrawCells was clear and the cells and their
-// count were skipped (the pane then keeps its text).
-std::optional<std::string> DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI);
+// 1252).
+std::string DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI);
 
 // "Number of displayed nuclides : n" / "Nombre de nucléides affichés : n" (code page 1252).
 std::string DisplayedCountText(int displayed, bool english);

@@ -2,6 +2,7 @@
 
 #include "app/state/ViewState.h"
 #include "chart/CanvasStateGuard.h"
+#include "chart/ChartPalette.h"
 #include "chart/LegendGeometry.h"
 
 #include <array>
@@ -15,15 +16,6 @@ constexpr unsigned kCentredLine = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NO
 constexpr unsigned kTopCentred = DT_CENTER | DT_NOCLIP;
 constexpr unsigned kBottomLine = DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOCLIP;
 constexpr unsigned kTopLine = DT_CENTER | DT_SINGLELINE | DT_NOCLIP;
-
-constexpr int kYellow = 14;
-constexpr int kWhiteText = 15;
-constexpr int kBlackText = 12;
-
-Rgb Palette(const ViewState& s, int index)
-{
-    return RgbFromColorRef(s.m_colours[index]);
-}
 
 // The legend font: a height and the nominal width that the legend width implies (GTK scales
 // the glyphs to that width). A height of 0 would mean the default size, so keep at least 1.
@@ -46,8 +38,8 @@ void DrawLegendBox(Canvas& c, const ViewState& s, const LegendGeometry& g)
     c.SetFont(LegendFont(g.SquareSide(), g.FontWidth()));
     for (int k = 0; k < g.Rows(); ++k) {
         const auto bin = static_cast<std::size_t>(k);
-        const int colour = s.m_bBinVisible[bin] ? map[bin] : 0;
-        c.SetBrush(Brush::Solid(Palette(s, colour)));
+        const int colour = s.m_bBinVisible[bin] ? map[bin] : kPaletteBackground;
+        c.SetBrush(Brush::Solid(PaletteColour(s, colour)));
         c.Rectangle(g.SwatchRect(k));
         const Point label = g.LabelOrigin(k);
         c.TextOut(label.x, label.y, legend.Text(k + 1, english));
@@ -58,15 +50,15 @@ void DrawLegendBox(Canvas& c, const ViewState& s, const LegendGeometry& g)
 // value in this display mode) has no colour index: the box takes the background colour.
 void SelectNuclideColours(Canvas& c, const ViewState& s)
 {
-    int fill = 0;
-    int text = kBlackText;
+    int fill = kPaletteBackground;
+    int text = kPaletteBlack;
     if (s.m_nNuclideClass >= 1 && s.m_nNuclideClass <= kLegendBins) {
         fill = s.ColourMap()[static_cast<std::size_t>(s.m_nNuclideClass - 1)];
-        if (fill == 12 || fill == 7)
-            text = kWhiteText;
+        if (TakesWhiteText(fill))
+            text = kPaletteWhite;
     }
-    c.SetBrush(Brush::Solid(Palette(s, fill)));
-    c.SetTextColour(Palette(s, text));
+    c.SetBrush(Brush::Solid(PaletteColour(s, fill)));
+    c.SetTextColour(PaletteColour(s, text));
 }
 
 void DrawNuclideBox(Canvas& c, const ViewState& s, const Rect& box)
@@ -101,9 +93,9 @@ std::string ParityCaption(int parity, bool english)
 std::string BaseCaption(const ViewState& state)
 {
     switch (state.m_nBase) {
-    case 0: return "Base : TAMRIX";
-    case 1: return "Base : GRUVEL";
-    case 2: return "Base : TH : " + state.m_strTheory1 + "/" + state.m_strTheory2;
+    case kEvaluatedBase: return "Base : TAMRIX";
+    case kEducationalBase: return "Base : GRUVEL";
+    case kTheoreticalBase: return "Base : TH : " + state.m_strTheory1 + "/" + state.m_strTheory2;
     default: return {};
     }
 }
@@ -117,7 +109,7 @@ void DrawLegendAndCaptions(Canvas& canvas, const ViewState& state, const LegendC
 {
     CanvasStateGuard restore(canvas);
     const LegendGeometry g(canvas.SurfaceSize(), state.m_nLegendWidth, state.m_nLegendHeight,
-                           LegendRows(state.m_nDataType));
+                           LegendRowsShown(state));
 
     canvas.SetPen(Pen{kBlack, 2, PenStyle::Solid});
     canvas.SetTextColour(kBlack);
@@ -125,7 +117,7 @@ void DrawLegendAndCaptions(Canvas& canvas, const ViewState& state, const LegendC
 
     const FontSpec captionFont = LegendFont(g.RowHeight(), g.FontWidth());
     canvas.SetFont(captionFont);
-    canvas.SetBrush(Brush::Solid(Palette(state, kYellow)));
+    canvas.SetBrush(Brush::Solid(PaletteColour(state, kPaletteYellow)));
 
     const Rect parityBox = g.CaptionBox(0);
     canvas.Rectangle(parityBox);

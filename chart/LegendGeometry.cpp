@@ -1,16 +1,18 @@
 #include "chart/LegendGeometry.h"
 
+#include "app/state/ViewState.h"
+
 #include <algorithm>
 
 namespace vtr {
 
-int LegendRows(int displayMode)
+int LegendRowsShown(const ViewState& state)
 {
-    return displayMode == 4 ? 3 : 9;
+    return std::clamp(state.LegendBins(), 0, kLegendBins);
 }
 
 LegendGeometry::LegendGeometry(Size client, int legendWidth, int legendHeight, int rows)
-    : m_client(client), m_lw(legendWidth), m_lh(legendHeight), m_rows(std::clamp(rows, 0, 9))
+    : m_client(client), m_lw(legendWidth), m_lh(legendHeight), m_rows(std::clamp(rows, 0, kLegendBins))
 {
 }
 
@@ -95,10 +97,11 @@ Rect LegendSwatchRect(Size client, int legendWidth, int legendHeight, int row)
     return LegendGeometry(client, legendWidth, legendHeight).SwatchRect(row);
 }
 
-std::optional<int> LegendSwatchAt(Size client, int legendWidth, int legendHeight, int displayMode,
-                                  Point p)
+std::optional<int> LegendSwatchAt(const ViewState& state, Size client, Point p)
 {
-    return LegendGeometry(client, legendWidth, legendHeight, LegendRows(displayMode)).SwatchAt(p);
+    return LegendGeometry(client, state.m_nLegendWidth, state.m_nLegendHeight,
+                          LegendRowsShown(state))
+        .SwatchAt(p);
 }
 
 }  // namespace vtr

@@ -9,8 +9,12 @@
 
 namespace vtr {
 
-// Rows of the legend of a display mode: three for parity (mode 4), nine otherwise.
-int LegendRows(int displayMode);
+class ViewState;
+
+// Rows of the legend the view shows: the bins of its current legend (three for parity, nine
+// for the others, the deviation legends of the theoretical base included), at most nine. The
+// drawing and the click test both take their rows from here.
+int LegendRowsShown(const ViewState& state);
 
 class LegendGeometry {
 public:
@@ -55,9 +59,9 @@ private:
     int m_rows;
 };
 
-// The swatch of row `row` and the hit test on it, for callers that hold only the sizes.
+// The swatch of row `row`, for callers that hold only the sizes.
 Rect LegendSwatchRect(Size client, int legendWidth, int legendHeight, int row);
-std::optional<int> LegendSwatchAt(Size client, int legendWidth, int legendHeight, int displayMode,
-                                  Point p);
+// The row of the legend shown by the view whose drawn swatch holds p (client pixels).
+std::optional<int> LegendSwatchAt(const ViewState& state, Size client, Point p);
 
 }  // namespace vtr

@@ -1,5 +1,6 @@
 #include "chart/RegionalCellText.h"
 
+#include "chart/ChartPalette.h"
 #include "chart/RegionalGeometry.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void DrawRegionalFittedText(Canvas& canvas, std::string_view text, const Rect& b
 
 Rgb RegionalTextColour(int paletteIndex, bool visible)
 {
-    return visible && (paletteIndex == 12 || paletteIndex == 7) ? kWhite : kBlack;
+    return visible && TakesWhiteText(paletteIndex) ? kWhite : kBlack;
 }
 
 RegionalStateTexts BuildRegionalStateTexts(const NuclideTextRecord* record, bool groundState,
@@ -139,7 +140,7 @@ void DrawRegionalStateLines(Canvas& canvas, const Rect& part, const RegionalStat
 void DrawRegionalTheoryLines(Canvas& canvas, const Rect& cell, std::string_view theory1,
                              int mass1, std::string_view theory2, int mass2)
 {
-    const Rect part{cell.left, cell.top + (cell.bottom - cell.top) / 2, cell.right, cell.bottom};
+    const Rect part = RegionalBottomHalf(cell);
     DrawRegionalFittedText(canvas, RegionalTheoryMassLine(theory1, mass1), Band(part, 4, 0),
                            kProgramFontFace, RegionalFit::GroundLine, kLineFlags);
     DrawRegionalFittedText(canvas, RegionalTheoryMassLine(theory2, mass2), Band(part, 4, 2),

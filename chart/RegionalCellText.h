@@ -34,8 +34,8 @@ int RegionalFitMeasure(RegionalFit kind, int measured);
 void DrawRegionalFittedText(Canvas& canvas, std::string_view text, const Rect& box,
                             const char* face, RegionalFit kind, unsigned flags);
 
-// Text colour of a state: white on the black and the blue palette entries (12, 7) when the
-// state is filled, black otherwise.
+// Text colour of a state: white on the entries that take white text (TakesWhiteText) when
+// the state is filled, black otherwise.
 Rgb RegionalTextColour(int paletteIndex, bool visible);
 
 // Texts of one state in cells of 171 pixels and more, read once from its text record.

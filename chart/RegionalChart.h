@@ -25,15 +25,12 @@ struct RegionalChartResult {
 };
 
 // Draws the chart on the canvas, whose surface is the view's client area (a printout maps the
-// client area onto the page). Reads the nuclide
-// table and text files of view.m_strFolder (or view.m_cells in the theoretical base), counts the
-// displayed states into view.m_nDisplayed and remembers the position in
-// view.m_lastShownNuclide. An empty window restores the last position shown and beeps through
-// the desktop. Without a current nuclide nothing is drawn.
+// client area onto the page). Reads the nuclide table and text files of view.m_strFolder (or
+// view.m_cells in the theoretical base), counts the displayed states into view.m_nDisplayed
+// and remembers the position in view.m_lastShownNuclide. An empty window restores the last
+// position shown, with its class in the current base, and beeps through the desktop. Without
+// a current nuclide nothing is drawn.
 RegionalChartResult DrawRegionalChart(Canvas& canvas, ViewState& view, Desktop& desktop);
-// Whether the parity filter (0 all, 1 even-even, 2 even-odd, 3 odd-even, 4 odd-odd; Z first)
-// passes a nuclide.
-bool RegionalParityPasses(int parityFilter, int z, int n);
 
 // "Number of displayed nuclides/isomers : %d" or its French text.
 std::string RegionalCountText(int displayed, bool english);

@@ -95,6 +95,11 @@ int RegionalLayout::MagicRowY(int m) const
     return (m_client.bottom - m_client.top) / 2 + m_cH * SaturatingDiff(m_curZ, m);
 }
 
+Rect RegionalBottomHalf(const Rect& cell)
+{
+    return Rect{cell.left, cell.top + (cell.bottom - cell.top) / 2, cell.right, cell.bottom};
+}
+
 int RegionalIsomerBandTop(const Rect& cell, int cellWidth)
 {
     const int h = cell.bottom - cell.top;
@@ -123,6 +128,22 @@ RegionalThreeParts RegionalSecondIsomerParts(const Rect& cell, int cellWidth)
     p.first = Rect{cell.left + t - w3r, top, cell.left + t, cell.bottom};
     p.second = Rect{cell.left, top, cell.right - t, cell.bottom};
     return p;
+}
+
+int RegionalArrowPenWidth(int cellWidth) { return cellWidth / 100; }
+
+int RegionalArrowY(int bandTop, int cellWidth)
+{
+    return bandTop - 5 * RegionalArrowPenWidth(cellWidth);
+}
+
+Rect RegionalArrowRepaintBand(const Rect& cell, int cellWidth)
+{
+    const Rect second = RegionalSecondIsomerParts(cell, cellWidth).second;
+    const int w3 = second.Width();
+    const int p = RegionalArrowPenWidth(cellWidth);
+    const int y = RegionalArrowY(second.top, cellWidth);
+    return Rect{cell.left + w3 / 2, y - 4 * p, second.right + (3 * w3) / 2, y + 4 * p};
 }
 
 std::array<Point, 8> RegionalDoubleArrow(int x1, int x2, int y, int p)

@@ -63,6 +63,10 @@ private:
 inline constexpr std::array<int, 7> kRegionalDashedMagic{2, 8, 20, 40, 70, 112, 168};
 inline constexpr std::array<int, 7> kRegionalSolidMagic{6, 14, 28, 50, 82, 126, 184};
 
+// The bottom half of a cell: the lines of a ground state alone in its cell, and the theory
+// lines of the theoretical base.
+Rect RegionalBottomHalf(const Rect& cell);
+
 // Top of the bottom band that isomers share: two thirds down up to 170 pixels, half above.
 int RegionalIsomerBandTop(const Rect& cell, int cellWidth);
 
@@ -79,6 +83,14 @@ struct RegionalThreeParts {
     Rect second;
 };
 RegionalThreeParts RegionalSecondIsomerParts(const Rect& cell, int cellWidth);
+
+// Pen width of the '*' arrows in a cell of width cW: cW / 100 (0, one pixel, below 100).
+int RegionalArrowPenWidth(int cellWidth);
+// Height of the '*' arrows: five pen widths above the top of the isomer band.
+int RegionalArrowY(int bandTop, int cellWidth);
+// The strip, eight pen widths high around the arrows' height, that a second isomer fills with
+// its ground state's colour to wipe the arrow its first isomer drew there.
+Rect RegionalArrowRepaintBand(const Rect& cell, int cellWidth);
 
 // The double arrow between x1 < x2 at height y for a pen of width p: eight points.
 std::array<Point, 8> RegionalDoubleArrow(int x1, int x2, int y, int p);

@@ -1,8 +1,9 @@
 #include "chart/RegionalPainter.h"
 
 #include "app/state/ViewState.h"
+#include "chart/ChartPalette.h"
 #include "chart/GlobalChart.h"
-#include "chart/RegionalChart.h"
+#include "chart/ParityFilter.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 #include "data/NuclideTextFile.h"
@@ -14,19 +15,13 @@
 
 namespace vtr {
 
-namespace {
-
-constexpr int kTheoreticalBase = 2;
-
-}  // namespace
-
 RegionalPainter::RegionalPainter(Canvas& canvas, ViewState& view, const Rect& client)
     : m_canvas(canvas),
       m_view(view),
       m_layout(client, view.m_nCellWidth, view.m_nCellHeight, view.m_pNuclide->z,
                view.m_pNuclide->n),
       m_cW(m_layout.CellWidth()),
-      m_background(RgbFromColorRef(view.m_colours[0])),
+      m_background(PaletteColour(view, kPaletteBackground)),
       m_cellPen{kBlack, 2, PenStyle::Solid, false}
 {
 }
@@ -139,11 +134,11 @@ RegionalPainter::DrawnState RegionalPainter::Describe(int z, int n, int c) const
     s.z = z;
     s.n = n;
     s.fill = m_background;
-    s.visible = c >= 1 && c <= kLegendBins && RegionalParityPasses(m_view.m_nParity, z, n) &&
+    s.visible = c >= 1 && c <= kLegendBins && ParityFilterPasses(m_view.m_nParity, z, n) &&
                 m_view.m_bBinVisible[static_cast<std::size_t>(c - 1)];
     if (s.visible) {
         const int paletteIndex = m_view.ColourMap()[static_cast<std::size_t>(c - 1)];
-        s.fill = RgbFromColorRef(m_view.m_colours[paletteIndex]);
+        s.fill = PaletteColour(m_view, paletteIndex);
         s.textColour = RegionalTextColour(paletteIndex, true);
     }
     return s;
@@ -183,9 +178,8 @@ void RegionalPainter::PaintGround(const Rect& cell, const NuclideRecord& r, std:
     if (m_cW >= kRegionalSymbolWidth)
         DrawRegionalHeading(m_canvas, cell, m_cW, r.Z(), r.N(), m_view.SymbolText(r.Z()));
     if (m_cW >= kRegionalLinesWidth) {
-        const Rect half{cell.left, cell.top + (cell.bottom - cell.top) / 2, cell.right, cell.bottom};
-        DrawRegionalStateLines(m_canvas, half, m_ground.texts, RegionalFit::GroundLine,
-                               m_ground.textColour, Blue());
+        DrawRegionalStateLines(m_canvas, RegionalBottomHalf(cell), m_ground.texts,
+                               RegionalFit::GroundLine, m_ground.textColour, Blue());
     } else if (m_cW >= kRegionalValueWidth) {
         DrawRegionalValueLine(m_canvas, cell, m_layout.CellHeight(), ValueLine(index));
     }
@@ -208,7 +202,7 @@ void RegionalPainter::PaintFirstIsomer(const Rect& cell, const NuclideRecord& r,
     DrawnState iso = Describe(r.Z(), r.N(), c);
     iso.texts = ReadTexts(index, 1);
     m_first = iso;
-    if (m_cW < kRegionalIsomerWidth || m_view.m_nBase == kTheoreticalBase) {
+    if (m_cW < kRegionalIsomerWidth) {
         ClosedFrame(cell);
         return;
     }
@@ -238,7 +232,7 @@ void RegionalPainter::PaintSecondIsomer(const Rect& cell, const NuclideRecord& r
 {
     DrawnState iso = Describe(r.Z(), r.N(), c);
     iso.texts = ReadTexts(index, 2);
-    if (m_cW < kRegionalIsomerWidth || m_view.m_nBase == kTheoreticalBase) {
+    if (m_cW < kRegionalIsomerWidth) {
         ClosedFrame(cell);
         return;
     }
@@ -273,15 +267,10 @@ void RegionalPainter::PaintSecondIsomer(const Rect& cell, const NuclideRecord& r
         return;
     }
     if (ground.texts.star) {
-        const int p = m_cW / 100;
         const int w3 = parts.second.Width();
-        const int y = parts.second.top - 5 * p;
-        const int t = (2 * (cell.right - cell.left)) / 3;
         const int centre = cell.left + (5 * w3) / 2;
-        // Repaint over the two-part arrow that the first isomer drew.
-        m_canvas.FillRect(Rect{cell.left + w3 / 2, y - 4 * p, (cell.right - t) + (3 * w3) / 2,
-                               y + 4 * p},
-                          ground.fill);
+        // Wipe the two-part arrow that the first isomer drew.
+        m_canvas.FillRect(RegionalArrowRepaintBand(cell, m_cW), ground.fill);
         DrawArrow(ground, centre - w3, centre, parts.second.top);
         if (iso.texts.star)
             DrawArrow(ground, centre - 2 * w3, centre - w3, parts.second.top);
@@ -302,12 +291,12 @@ void RegionalPainter::FillPart(const Rect& part, const DrawnState& s)
 // The '*' double arrow above the bottom band, in white on a dark ground state.
 void RegionalPainter::DrawArrow(const DrawnState& ground, int x1, int x2, int bandTop)
 {
-    const int p = m_cW / 100;
+    const int p = RegionalArrowPenWidth(m_cW);
     const bool light = ground.textColour == kWhite;
-    const Rgb colour = RgbFromColorRef(m_view.m_colours[light ? 15 : 12]);
+    const Rgb colour = PaletteColour(m_view, light ? kPaletteWhite : kPaletteBlack);
     const Pen previous = m_canvas.CurrentPen();
     m_canvas.SetPen(Pen{colour, p, PenStyle::Solid, false});
-    const std::array<Point, 8> pts = RegionalDoubleArrow(x1, x2, bandTop - 5 * p, p);
+    const std::array<Point, 8> pts = RegionalDoubleArrow(x1, x2, RegionalArrowY(bandTop, m_cW), p);
     m_canvas.Polyline(std::span<const Point>(pts));
     m_canvas.SetPen(previous);
 }
@@ -325,6 +314,6 @@ void RegionalPainter::OpenFrame(const Rect& r)
                        Point{r.right, r.top}});
 }
 
-Rgb RegionalPainter::Blue() const { return RgbFromColorRef(m_view.m_colours[11]); }
+Rgb RegionalPainter::Blue() const { return PaletteColour(m_view, kPaletteDarkBlue); }
 
 }  // namespace vtr

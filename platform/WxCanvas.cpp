@@ -74,8 +74,12 @@ void WxCanvas::ApplyPen()
             style = wxPENSTYLE_DOT;
     }
     wxPen wxpen(ToWx(pen.colour), width, style);
-    wxpen.SetCap(wxCAP_BUTT);
-    wxpen.SetJoin(wxJOIN_MITER);
+    // GDI's wide pens have round ends and joins: a closed frame has no notch at the corner
+    // where its path starts and ends. A one-pixel line keeps square ends, so its last point
+    // stays undrawn.
+    const bool wide = width > 1;
+    wxpen.SetCap(wide ? wxCAP_ROUND : wxCAP_BUTT);
+    wxpen.SetJoin(wide ? wxJOIN_ROUND : wxJOIN_MITER);
     m_dc.SetPen(wxpen);
 }
 

@@ -10,9 +10,6 @@ namespace vtr {
 
 namespace {
 
-constexpr int kChartGlobal = 0;
-constexpr int kChartRegional = 1;
-constexpr int kBaseTheory = 2;
 constexpr int kParityFilters = 5;
 constexpr int kSmallestZoomedCell = 8;
 
@@ -47,6 +44,20 @@ MenuSwitch SwitchOf(const MenuState& s, bool english)
 bool IsDeviationLegend(LegendId id)
 {
     return id >= LegendId::Deviation1 && id <= LegendId::Deviation6;
+}
+
+// To a chart kind with its menus in the current base (the theoretical base keeps its theory
+// menu and toolbar); the decay chain's state is dropped.
+CommandOutcome SwitchChart(ViewState& state, int chartKind)
+{
+    const MenuState menus = MenuStateFor(chartKind, state.m_nBase, false);
+    CommandOutcome out = Invalidate();
+    out.menuAndToolBar = SwitchOf(menus, state.m_bEnglish);
+    out.accelerators = menus.accelerators;
+    state.m_nChartKind = chartKind;
+    state.m_bChainShown = false;
+    state.m_nGenerations = 0;
+    return out;
 }
 
 }  // namespace
@@ -90,7 +101,7 @@ CommandOutcome SelectDisplayModeCommand(ViewState& state, int mode)
     state.SelectDisplayMode(mode);
     // Only the regional chart marks the current nuclide's class. An unreadable table gives -1
     // too, so the class never belongs to the previous mode.
-    if (state.m_nChartKind == kChartRegional)
+    if (state.m_nChartKind == kRegionalChart)
         state.m_nNuclideClass = state.CurrentNuclideClass();
     state.m_bBinVisible.fill(true);
     state.m_bRedraw = true;
@@ -103,7 +114,7 @@ CommandOutcome ZoomIn(ViewState& state, ClientSize client)
 {
     CommandOutcome out;
     out.handled = true;
-    if (state.m_nChartKind != kChartRegional)
+    if (state.m_nChartKind != kRegionalChart)
         return out;
     const int w = state.m_nCellWidth;
     const int next = (5 * w) / 4;
@@ -119,7 +130,7 @@ CommandOutcome ZoomOut(ViewState& state)
 {
     CommandOutcome out;
     out.handled = true;
-    if (state.m_nChartKind != kChartRegional)
+    if (state.m_nChartKind != kRegionalChart)
         return out;
     if (state.m_nCellWidth > kSmallestZoomedCell) {
         state.m_nCellWidth -= state.m_nCellWidth / 4;
@@ -131,13 +142,7 @@ CommandOutcome ZoomOut(ViewState& state)
 
 CommandOutcome ShowGlobalChart(ViewState& state)
 {
-    const MenuState menus = MenuStateFor(kChartGlobal, state.m_nBase, false);
-    CommandOutcome out = Invalidate();
-    out.menuAndToolBar = SwitchOf(menus, state.m_bEnglish);
-    out.accelerators = menus.accelerators;
-    state.m_nChartKind = kChartGlobal;
-    state.m_bChainShown = false;
-    state.m_nGenerations = 0;
+    CommandOutcome out = SwitchChart(state, kGlobalChart);
     state.m_bRedraw = true;
     state.m_pNuclide.reset();
     state.m_nNuclideClass = -1;
@@ -146,16 +151,7 @@ CommandOutcome ShowGlobalChart(ViewState& state)
 
 CommandOutcome ShowRegionalChart(ViewState& state)
 {
-    // The regional menus of the current base, so that the theoretical base keeps its theory
-    // menu and toolbar here as everywhere else in the regional chart.
-    const MenuState menus = MenuStateFor(kChartRegional, state.m_nBase, false);
-    CommandOutcome out = Invalidate();
-    out.menuAndToolBar = SwitchOf(menus, state.m_bEnglish);
-    out.accelerators = menus.accelerators;
-    state.m_nChartKind = kChartRegional;
-    state.m_bChainShown = false;
-    state.m_nGenerations = 0;
-    return out;
+    return SwitchChart(state, kRegionalChart);
 }
 
 CommandOutcome RunDisplayCommand(ViewState& state, int id, ClientSize client)
@@ -196,7 +192,7 @@ CommandOutcome SwitchLanguage(ViewState& state, AppLanguage& app, bool english)
     CommandOutcome out = Invalidate();
     out.languageChanged = true;
     // Only the chart menus carry the language entries; elsewhere the menu stays.
-    if (!state.m_b3D && (state.m_nChartKind == kChartGlobal || state.m_nChartKind == kChartRegional))
+    if (!state.m_b3D && (state.m_nChartKind == kGlobalChart || state.m_nChartKind == kRegionalChart))
         out.menuOnly = MenuStateFor(state.m_nChartKind, state.m_nBase, false).Menu(english);
 
     // The legend of the display mode in the new language. The complementary legend reads the
@@ -223,9 +219,9 @@ std::optional<bool> IsCommandChecked(const ViewState& state, int id)
     case ID_PARITY_EVEN_ODD: return state.m_nParity == 2;
     case ID_PARITY_ODD_EVEN: return state.m_nParity == 3;
     case ID_PARITY_ODD_ODD: return state.m_nParity == 4;
-    case ID_BASE_TAMRIX: return state.m_nBase == 0;
-    case ID_BASE_GRUVEL: return state.m_nBase == 1;
-    case ID_BASE_KELBRIN: return state.m_nBase == kBaseTheory;
+    case ID_BASE_TAMRIX: return state.m_nBase == kEvaluatedBase;
+    case ID_BASE_GRUVEL: return state.m_nBase == kEducationalBase;
+    case ID_BASE_KELBRIN: return state.m_nBase == kTheoreticalBase;
     case ID_DRIPLINES: return state.m_bShowDriplines;
     case ID_SHAPE: return state.m_bShowShape;
     case ID_3D_SYMBOLS: return state.m_b3DSymbols;
@@ -249,15 +245,15 @@ bool CommandEnabledRule(const ViewState& state, int id, bool hasHandler)
     if (!hasHandler)
         return false;
     switch (id) {
-    case ID_GLOBAL_CHART: return state.m_nChartKind != kChartGlobal;
-    case ID_CHAIN_CURRENT: return state.m_nChartKind == kChartRegional;
+    case ID_GLOBAL_CHART: return state.m_nChartKind != kGlobalChart;
+    case ID_CHAIN_CURRENT: return state.m_nChartKind == kRegionalChart;
     case ID_DRIPLINES_CHANGE: return state.m_bShowDriplines;
     case ID_SHAPE_CHANGE: return state.m_bShowShape;
-    case ID_DATA_SELECT: return state.m_nBase != kBaseTheory;
+    case ID_DATA_SELECT: return state.m_nBase != kTheoreticalBase;
     case ID_LANGUAGE_FRENCH:
     case ID_LANGUAGE_ENGLISH:
         return !state.m_b3D &&
-               (state.m_nChartKind == kChartGlobal || state.m_nChartKind == kChartRegional);
+               (state.m_nChartKind == kGlobalChart || state.m_nChartKind == kRegionalChart);
     default: return true;
     }
 }

@@ -2,55 +2,19 @@
 
 #include "app/state/StatusTexts.h"
 #include "app/state/ViewState.h"
-#include "chart/GlobalChart.h"
-#include "data/NuclideTable.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <fstream>
 #include <limits>
 
 namespace vtr {
 
 namespace {
 
-constexpr int kChartRegional = 1;
-constexpr int kChartPage = 2;
-constexpr int kChartChain = 3;
-constexpr int kBaseTheory = 2;
 constexpr int kCtrlStep = 5;
 
 bool IsUnusedDisplayMode(int mode)
 {
     return mode >= 6 && mode <= 9;
-}
-
-NuclideLookup LookUpTheoryCell(const ViewState& state, NuclideId id)
-{
-    // The comparison table is sorted by A: stop at the first entry heavier than the one wanted.
-    const std::size_t count = std::min<std::size_t>(state.m_cells.size(), kTheoryCells);
-    for (std::size_t i = 0; i < count; ++i) {
-        const TheoryDeviationEntry& e = state.m_cells[i];
-        if (e.z + e.n > id.A())
-            break;
-        if (e.z == id.z && e.n == id.n && e.mass1 != 0 && e.mass2 != 0) {
-            const std::int64_t deviation = std::int64_t{e.mass1} - e.mass2;
-            return {LookupResult::Found, DeviationBin(deviation, state.m_nDevEdges)};
-        }
-    }
-    return {};
-}
-
-NuclideLookup LookUpTableRecord(const ViewState& state, NuclideId id)
-{
-    const std::filesystem::path table = state.DataPath(kNuclideTablePath);
-    if (!std::ifstream(table, std::ios::binary))
-        return {LookupResult::TableUnreadable, -1};
-    std::optional<FoundNuclideRecord> found = FindNuclideRecordWithIndex(table, id.z, id.n);
-    if (!found)
-        return {};
-    const ComplementaryEntries* comp = state.m_pCompEntries.empty() ? nullptr : &state.m_pCompEntries;
-    return {LookupResult::Found, NuclideColourClass(found->record, found->index, state.m_nDataType, comp)};
 }
 
 InputOutcome Redraw()
@@ -83,16 +47,11 @@ int SaturatingAdd(int value, int step)
                                                   std::numeric_limits<int>::max()));
 }
 
-NuclideLookup LookUpNuclide(const ViewState& state, NuclideId id)
-{
-    return state.m_nBase == kBaseTheory ? LookUpTheoryCell(state, id) : LookUpTableRecord(state, id);
-}
-
-int ClassAfterLookup(const ViewState& state, const NuclideLookup& lookup)
+int ClassAfterLookup(const ViewState& state, const NuclideClassLookup& lookup)
 {
     if (!lookup.Found())
         return -1;
-    if (state.m_nBase != kBaseTheory && IsUnusedDisplayMode(state.m_nDataType))
+    if (state.m_nBase != kTheoreticalBase && IsUnusedDisplayMode(state.m_nDataType))
         return state.m_nNuclideClass;
     return lookup.colourClass;
 }
@@ -100,8 +59,8 @@ int ClassAfterLookup(const ViewState& state, const NuclideLookup& lookup)
 std::optional<std::string> MoveCurrentNuclide(ViewState& state, NuclideId id)
 {
     state.m_pNuclide = id;
-    const NuclideLookup lookup = LookUpNuclide(state, id);
-    if (lookup.result == LookupResult::TableUnreadable)
+    const NuclideClassLookup lookup = state.LookUpNuclideClass(id);
+    if (lookup.status == NuclideClassStatus::Unreadable)
         return std::nullopt;
     state.m_nNuclideClass = ClassAfterLookup(state, lookup);
     if (!lookup.Found())
@@ -135,7 +94,7 @@ InputOutcome OpenInformationPage(ViewState& state, bool swapMenus)
 {
     InputOutcome out = Redraw();
     out.swapMenus = swapMenus;
-    state.m_nChartKind = kChartPage;
+    state.m_nChartKind = kInformationPage;
     return out;
 }
 
@@ -145,7 +104,7 @@ InputOutcome ReturnToRegionalChart(ViewState& state)
     // toolbar, as the chart-switch commands do.
     InputOutcome out = Redraw();
     out.swapMenus = true;
-    state.m_nChartKind = kChartRegional;
+    state.m_nChartKind = kRegionalChart;
     state.m_bChainShown = false;
     state.m_nGenerations = 0;
     return out;
@@ -157,12 +116,12 @@ InputOutcome HandleKeyDown(ViewState& state, int virtualKey, bool ctrl)
         return {};
     const bool activate = virtualKey == kVkReturn || virtualKey == kVkSpace;
     switch (state.m_nChartKind) {
-    case kChartRegional:
+    case kRegionalChart:
         if (activate)
-            return OpenInformationPage(state, state.m_nBase != kBaseTheory);
+            return OpenInformationPage(state, state.m_nBase != kTheoreticalBase);
         return MoveInRegionalChart(state, virtualKey, ctrl);
-    case kChartPage:
-    case kChartChain:
+    case kInformationPage:
+    case kDecayChain:
         if (activate)
             return ReturnToRegionalChart(state);
         return Redraw();

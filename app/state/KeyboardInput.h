@@ -3,7 +3,7 @@
 // regional chart, and Enter or Space between the regional chart, the information page and the
 // decay chain. The window translates its toolkit's key codes into the virtual-key numbers below,
 // calls HandleKeyDown and applies the InputOutcome. The mouse shares the outcome type, the
-// nuclide lookup and the chart switches declared here. No wx here.
+// class rule of a looked-up nuclide and the chart switches declared here. No wx here.
 
 #include "app/state/ViewTypes.h"
 #include "platform/core/Geometry.h"
@@ -15,8 +15,8 @@ namespace vtr {
 
 class ViewState;
 
-// Key numbers as the keyboard tables give them (the design's virtual keys). Letters are their
-// upper-case codes 'A'..'Z', digits '0'..'9'; 0 is a key with no number here.
+// Key numbers as the keyboard and accelerator tables give them. Letters are their upper-case
+// codes 'A'..'Z', digits '0'..'9'; 0 is a key with no number here.
 enum VirtualKey : int {
     kVkBack = 8,
     kVkTab = 9,
@@ -67,22 +67,10 @@ struct InputOutcome {
     std::optional<int> command;  // run this command as its menu entry would (the wheel's zoom)
 };
 
-// A nuclide looked up for the keyboard and the mouse.
-enum class LookupResult { Found, Absent, TableUnreadable };
-struct NuclideLookup {
-    LookupResult result = LookupResult::Absent;
-    int colourClass = -1;  // when found: its class in the current display mode or deviation scale
-
-    bool Found() const { return result == LookupResult::Found; }
-};
-
-// Theoretical base: the comparison table m_cells (both masses needed), the class from the
-// deviation; other bases: the nuclide table, the class from the display mode.
-NuclideLookup LookUpNuclide(const ViewState& state, NuclideId id);
-
-// The class a found nuclide gives m_nNuclideClass: its own, except in the unused display
-// modes 6 to 9, where the class stays as it was.
-int ClassAfterLookup(const ViewState& state, const NuclideLookup& lookup);
+// The class a nuclide looked up with ViewState::LookUpNuclideClass gives m_nNuclideClass: -1
+// when not found; its own, except in the unused display modes 6 to 9 of the bases other than
+// the theoretical one, where the class stays as it was.
+int ClassAfterLookup(const ViewState& state, const NuclideClassLookup& lookup);
 
 // Makes `id` the current nuclide whether or not it exists, looks it up and sets its class:
 // -1 when absent. Returns the status text ("Z=.. N=.. : name (symbol)" or "Ready"/"Prêt");

@@ -1,6 +1,7 @@
 #include "app/state/MenuTables.h"
 
 #include "app/state/CommandIds.h"
+#include "app/state/ViewTypes.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,8 +9,6 @@
 namespace vtr {
 
 namespace {
-
-constexpr int kBaseTheory = 2;
 
 MenuEntry Cmd(int id, std::string fr, std::string en)
 {
@@ -184,7 +183,7 @@ TopMenu HelpMenu()
              Sep(),
              Sub("Ta&mrix", "Ta&mrix", TamrixEntries()),
              Sep(),
-             Cmd(ID_APP_ABOUT, "&À propos d Vantrel...\tA", "&About Vantrel...\tA")}};
+             Cmd(ID_APP_ABOUT, "&À propos de Vantrel...\tA", "&About Vantrel...\tA")}};
 }
 
 TopMenu Help3DMenu()
@@ -193,7 +192,7 @@ TopMenu Help3DMenu()
             {Cmd(ID_HELP_MANUAL, "A&ide...", "&Help..."),
              Cmd(ID_3D_CONTROLS, "Contrôles...", "Controls..."),
              Sep(),
-             Cmd(ID_APP_ABOUT, "&À propos d Vantrel...", "&About Vantrel...")}};
+             Cmd(ID_APP_ABOUT, "&À propos de Vantrel...", "&About Vantrel...")}};
 }
 
 TopMenu Display3DMenu()
@@ -491,16 +490,16 @@ MenuState MenuStateFor(int chartKind, int base, bool is3D)
 {
     if (is3D)
         return {kMenu3DFr, kMenu3DEn, kToolBar3D, false, kAccel3D};
-    const bool theory = base == kBaseTheory;
+    const bool theory = base == kTheoreticalBase;
     switch (chartKind) {
-    case 1:
+    case kRegionalChart:
         return theory ? MenuState{kMenuRegionalTheoryFr, kMenuRegionalTheoryEn,
                                   kToolBarRegionalTheory, true, kAccelCharts}
                       : MenuState{kMenuRegionalFr, kMenuRegionalEn, kToolBarRegional, true,
                                   kAccelCharts};
-    case 2:
+    case kInformationPage:
         return {kMenuPageFr, kMenuPageEn, kToolBarPage, true, kAccelCharts};
-    case 3:
+    case kDecayChain:
         return {kMenuChainFr, kMenuChainEn, kToolBarChain, true, kAccelChain};
     default:
         return theory ? MenuState{kMenuGlobalTheoryFr, kMenuGlobalTheoryEn, kToolBarGlobalTheory,
@@ -511,7 +510,8 @@ MenuState MenuStateFor(int chartKind, int base, bool is3D)
 
 std::optional<MenuState> MenuStateOnActivate(int chartKind, int base, bool is3D)
 {
-    if (is3D || chartKind == 0 || (chartKind == 1 && base == kBaseTheory))
+    if (is3D || chartKind == kGlobalChart ||
+        (chartKind == kRegionalChart && base == kTheoreticalBase))
         return MenuStateFor(chartKind, base, is3D);
     return std::nullopt;
 }

@@ -13,11 +13,6 @@ namespace vtr {
 
 namespace {
 
-constexpr int kChartGlobal = 0;
-constexpr int kChartRegional = 1;
-constexpr int kChartPage = 2;
-constexpr int kChartChain = 3;
-constexpr int kBaseTheory = 2;
 constexpr int kRegionalCellSize = 48;
 constexpr int kChainCellSize = 171;
 
@@ -36,26 +31,24 @@ InputOutcome Redraw()
     return out;
 }
 
-// Leaving the global chart: a hover may have asked its next paint to skip the cells (only the
-// caption strip was to be refreshed); a full paint must draw them again.
+// Leaving the global chart for a chart drawn with larger cells.
 void LeaveGlobalChart(ViewState& state, int chartKind, int cellSize)
 {
     state.m_nChartKind = chartKind;
     state.m_nCellWidth = cellSize;
     state.m_nCellHeight = cellSize;
-    state.m_bDrawCells = true;
 }
 
 InputOutcome OpenChain(ViewState& state)
 {
     InputOutcome out = Redraw();
     out.swapMenus = true;
-    state.m_nChartKind = kChartChain;
+    state.m_nChartKind = kDecayChain;
     return out;
 }
 
 // Makes a found nuclide current with its class; the status text names it.
-std::string MakeCurrent(ViewState& state, NuclideId id, const NuclideLookup& lookup)
+std::string MakeCurrent(ViewState& state, NuclideId id, const NuclideClassLookup& lookup)
 {
     state.m_pNuclide = id;
     state.m_nNuclideClass = ClassAfterLookup(state, lookup);
@@ -92,26 +85,24 @@ std::optional<int> LegendRowAt(const ViewState& state, Point p, Size client)
 {
     if (!state.m_bLegend)
         return std::nullopt;
-    return LegendSwatchAt(client, state.m_nLegendWidth, state.m_nLegendHeight, state.m_nDataType, p);
+    return LegendSwatchAt(state, client, p);
 }
 
 InputOutcome HandleMouseMove(ViewState& state, Point p, Size client)
 {
     InputOutcome out;
-    if (state.m_b3D || state.m_nChartKind != kChartGlobal)
+    if (state.m_b3D || state.m_nChartKind != kGlobalChart)
         return out;
     const std::optional<NuclideId> id = GlobalChartNuclideAt(state, p);
     if (!id)
         return out;
-    const NuclideLookup lookup = LookUpNuclide(state, *id);
+    const NuclideClassLookup lookup = state.LookUpNuclideClass(*id);
     if (lookup.Found()) {
         out.statusText = MakeCurrent(state, *id, lookup);
-        state.m_bDrawCells = state.m_bRedraw || !state.m_bLegend;
     } else {
         out.statusText = ReadyStatusText(state.m_bEnglish);
         state.m_pNuclide.reset();
         state.m_nNuclideClass = -1;
-        state.m_bDrawCells = true;
     }
     if (state.m_bRedraw)
         out.redraw = true;  // a full repaint is due anyway; it draws the caption too
@@ -125,9 +116,9 @@ InputOutcome HandleLeftButtonUp(ViewState& state, Point p, Size client)
     if (state.m_b3D)
         return {};
     const int kind = state.m_nChartKind;
-    if (kind == kChartPage || kind == kChartChain)
+    if (kind == kInformationPage || kind == kDecayChain)
         return ReturnToRegionalChart(state);
-    if (kind != kChartGlobal && kind != kChartRegional)
+    if (kind != kGlobalChart && kind != kRegionalChart)
         return {};
 
     if (state.m_bLegend) {
@@ -136,7 +127,6 @@ InputOutcome HandleLeftButtonUp(ViewState& state, Point p, Size client)
             visible = !visible;
             // The cells change colour: the next paint redraws them all.
             state.m_bRedraw = true;
-            state.m_bDrawCells = true;
             return Redraw();
         }
         const LegendGeometry legend(client, state.m_nLegendWidth, state.m_nLegendHeight);
@@ -144,7 +134,7 @@ InputOutcome HandleLeftButtonUp(ViewState& state, Point p, Size client)
             return {};
     }
 
-    if (kind == kChartRegional) {
+    if (kind == kRegionalChart) {
         if (p.x < 1 || p.y < 1 || !state.m_pNuclide)
             return {};
         const CellOffset off = RegionalCellOffsetAt(state, p, client);
@@ -159,7 +149,7 @@ InputOutcome HandleLeftButtonUp(ViewState& state, Point p, Size client)
         return {};
     InputOutcome out = Redraw();
     out.swapMenus = true;
-    LeaveGlobalChart(state, kChartRegional, kRegionalCellSize);
+    LeaveGlobalChart(state, kRegionalChart, kRegionalCellSize);
     return out;
 }
 
@@ -168,33 +158,32 @@ InputOutcome HandleRightButtonUp(ViewState& state, Point p, Size client)
     if (state.m_b3D)
         return {};
     switch (state.m_nChartKind) {
-    case kChartGlobal: {
+    case kGlobalChart: {
         if (!state.m_pNuclide)
             return {};
         InputOutcome out = Redraw();
-        if (state.m_nBase == kBaseTheory) {
+        if (state.m_nBase == kTheoreticalBase) {
             // The page of the theoretical base opens its dialog and returns to the regional
             // chart, which needs a zoomed cell size.
-            LeaveGlobalChart(state, kChartPage, kRegionalCellSize);
+            LeaveGlobalChart(state, kInformationPage, kRegionalCellSize);
         } else {
             out.swapMenus = true;
-            state.m_nChartKind = kChartPage;
-            state.m_bDrawCells = true;
+            state.m_nChartKind = kInformationPage;
         }
         return out;
     }
-    case kChartRegional: {
+    case kRegionalChart: {
         const std::optional<NuclideId> id = RegionalNuclideAt(state, p, client);
         if (!id)
             return Redraw();
-        const NuclideLookup lookup = LookUpNuclide(state, *id);
+        const NuclideClassLookup lookup = state.LookUpNuclideClass(*id);
         if (!lookup.Found()) {
             InputOutcome out = Redraw();
             out.statusText = ReadyStatusText(state.m_bEnglish);
             return out;
         }
         const std::string status = MakeCurrent(state, *id, lookup);
-        InputOutcome out = OpenInformationPage(state, state.m_nBase != kBaseTheory);
+        InputOutcome out = OpenInformationPage(state, state.m_nBase != kTheoreticalBase);
         out.statusText = status;
         return out;
     }
@@ -207,11 +196,11 @@ InputOutcome HandleMiddleButtonDown(ViewState& state, Point p, Size client)
 {
     if (state.m_b3D)
         return {};
-    if (state.m_nChartKind == kChartRegional) {
+    if (state.m_nChartKind == kRegionalChart) {
         const std::optional<NuclideId> id = RegionalNuclideAt(state, p, client);
         if (!id)
             return Redraw();
-        const NuclideLookup lookup = LookUpNuclide(state, *id);
+        const NuclideClassLookup lookup = state.LookUpNuclideClass(*id);
         if (!lookup.Found())
             return Redraw();
         // The class follows the new current nuclide, so that its caption box is right when the
@@ -220,8 +209,8 @@ InputOutcome HandleMiddleButtonDown(ViewState& state, Point p, Size client)
         state.m_nNuclideClass = ClassAfterLookup(state, lookup);
         return OpenChain(state);
     }
-    if (state.m_nChartKind == kChartGlobal && state.m_pNuclide) {
-        LeaveGlobalChart(state, kChartChain, kChainCellSize);
+    if (state.m_nChartKind == kGlobalChart && state.m_pNuclide) {
+        LeaveGlobalChart(state, kDecayChain, kChainCellSize);
         return OpenChain(state);
     }
     return {};
@@ -230,7 +219,7 @@ InputOutcome HandleMiddleButtonDown(ViewState& state, Point p, Size client)
 InputOutcome HandleMouseWheel(ViewState& state, int delta)
 {
     InputOutcome out;
-    if (state.m_b3D || state.m_nChartKind != kChartRegional || delta == 0)
+    if (state.m_b3D || state.m_nChartKind != kRegionalChart || delta == 0)
         return out;
     out.command = delta > 0 ? ID_ZOOM_IN : ID_ZOOM_OUT;
     return out;

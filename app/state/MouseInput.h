@@ -30,7 +30,8 @@ CellOffset RegionalCellOffsetAt(const ViewState& state, Point p, Size client);
 // The nuclide of that cell, {Z - dz, N + dn}; nothing without a current nuclide.
 std::optional<NuclideId> RegionalNuclideAt(const ViewState& state, Point p, Size client);
 
-// The legend row whose swatch holds the point, with the legend shown; nothing elsewhere.
+// The row of the legend shown (as many rows as its bins) whose swatch holds the point; nothing
+// elsewhere or while the legend is hidden.
 std::optional<int> LegendRowAt(const ViewState& state, Point p, Size client);
 
 // Pointer moved (no button needed). Global chart only: the nuclide under the pointer becomes

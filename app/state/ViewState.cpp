@@ -1,10 +1,13 @@
 #include "app/state/ViewState.h"
 
+#include "chart/GlobalChart.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <fstream>
 #include <utility>
 
 namespace vtr {
@@ -80,16 +83,41 @@ std::optional<ColorRef> ViewState::ClassColour(int colourClass) const
     return m_colours[ColourMap()[static_cast<std::size_t>(colourClass - 1)]];
 }
 
+NuclideClassLookup ViewState::LookUpNuclideClass(NuclideId id) const
+{
+    if (m_nBase == kTheoreticalBase) {
+        // The comparison table is sorted by A: stop at the first entry heavier than the one
+        // wanted.
+        for (const TheoryDeviationEntry& e : m_cells) {
+            if (e.z + e.n > id.A())
+                break;
+            if (e.z == id.z && e.n == id.n && e.mass1 != 0 && e.mass2 != 0) {
+                const std::int64_t deviation = std::int64_t{e.mass1} - e.mass2;
+                return {NuclideClassStatus::Found, DeviationBin(deviation, m_nDevEdges)};
+            }
+        }
+        return {};
+    }
+    const std::filesystem::path table = DataPath(kNuclideTablePath);
+    const std::optional<FoundNuclideRecord> found = FindNuclideRecordWithIndex(table, id.z, id.n);
+    if (!found) {
+        // The search answers nothing for a table it cannot open as for a nuclide it does not
+        // hold; only a miss needs to tell the two apart.
+        if (!std::ifstream(table, std::ios::binary))
+            return {NuclideClassStatus::Unreadable, -1};
+        return {};
+    }
+    const ComplementaryEntries* comp = m_pCompEntries.empty() ? nullptr : &m_pCompEntries;
+    return {NuclideClassStatus::Found,
+            NuclideColourClass(found->record, found->index, m_nDataType, comp)};
+}
+
 int ViewState::CurrentNuclideClass() const
 {
     if (!m_pNuclide)
         return -1;
-    std::optional<FoundNuclideRecord> found =
-        FindNuclideRecordWithIndex(DataPath(kNuclideTablePath), m_pNuclide->z, m_pNuclide->n);
-    if (!found)
-        return -1;
-    const ComplementaryEntries* comp = m_pCompEntries.empty() ? nullptr : &m_pCompEntries;
-    return NuclideColourClass(found->record, found->index, m_nDataType, comp);
+    const NuclideClassLookup lookup = LookUpNuclideClass(*m_pNuclide);
+    return lookup.Found() ? lookup.colourClass : -1;
 }
 
 ElementSymbol ViewState::SymbolOf(int z) const
@@ -101,14 +129,7 @@ ElementSymbol ViewState::SymbolOf(int z) const
 
 std::string ViewState::SymbolText(int z) const
 {
-    ElementSymbol s = SymbolOf(z);
-    std::string text;
-    if (s[0] != 0) {
-        text += s[0];
-        if (s[1] != 0)
-            text += s[1];
-    }
-    return text;
+    return ElementSymbolText(SymbolOf(z));
 }
 
 const std::string& ViewState::ElementName(int z, bool english) const

@@ -42,8 +42,12 @@ public:
     // Colour of a colour class under the current table; nothing for a class outside 1..9.
     std::optional<ColorRef> ClassColour(int colourClass) const;
 
-    // Colour class of the current nuclide in the current display mode, from the nuclide
-    // table; -1 when there is no current nuclide or it is not in the table.
+    // Colour class of a nuclide in the current base. Theoretical base: from the comparison
+    // table m_cells (both masses needed), its deviation bin; other bases: from the nuclide
+    // table, its class in the current display mode.
+    NuclideClassLookup LookUpNuclideClass(NuclideId id) const;
+    // The class of the current nuclide as above; -1 when there is no current nuclide or it
+    // was not found.
     int CurrentNuclideClass() const;
 
     // Bounded element lookups: outside the table a symbol is {0, 0} and a name empty.
@@ -58,11 +62,13 @@ public:
     // --- members, named as every part of the program uses them ---
     std::filesystem::path m_strFolder;
     bool m_bRestoring = false;
-    int m_nChartKind = 0;  // 0 global, 1 regional, 2 information page, 3 decay chain
+    int m_nChartKind = kGlobalChart;
     std::optional<NuclideId> m_pNuclide;
     int m_nNuclideClass = -1;
-    NuclideId m_lastShownNuclide;
-    int m_nBase = 0;  // 0 evaluated, 1 educational, 2 theoretical masses, 4 personal
+    // The current nuclide of the last regional paint that showed states; an empty window
+    // goes back to it. Unset until such a paint.
+    std::optional<NuclideId> m_lastShownNuclide;
+    int m_nBase = kEvaluatedBase;
     std::string m_strTheory1;
     std::string m_strTheory2;
     int m_nTheory1 = 0;
@@ -77,7 +83,7 @@ public:
     int m_nScale = 0;
     std::filesystem::path m_strPersoFile;
     std::vector<TheoryDeviationEntry> m_cells;
-    bool m_bDrawCells = true;
+    bool m_bDrawCells = true;  // stays set: no paint of the global chart leaves out its cells
     bool m_bRedraw = true;
     int m_nDisplayed = 0;
     bool m_bGrid = true;

@@ -5,6 +5,18 @@
 
 namespace vtr {
 
+// Chart kinds (m_nChartKind).
+inline constexpr int kGlobalChart = 0;
+inline constexpr int kRegionalChart = 1;
+inline constexpr int kInformationPage = 2;
+inline constexpr int kDecayChain = 3;
+
+// Data bases (m_nBase). 3 is not a base.
+inline constexpr int kEvaluatedBase = 0;
+inline constexpr int kEducationalBase = 1;
+inline constexpr int kTheoreticalBase = 2;
+inline constexpr int kPersonalBase = 4;
+
 // A nuclide by proton and neutron number; A = Z + N.
 struct NuclideId {
     std::int32_t z = 0;
@@ -12,6 +24,17 @@ struct NuclideId {
 
     int A() const { return z + n; }
     bool operator==(const NuclideId&) const = default;
+};
+
+// The colour class of a nuclide looked up in the current base: Unreadable when the nuclide
+// table cannot be opened, Absent when the nuclide is not there (or has no deviation).
+enum class NuclideClassStatus { Found, Absent, Unreadable };
+struct NuclideClassLookup {
+    NuclideClassStatus status = NuclideClassStatus::Absent;
+    int colourClass = -1;  // when found: its class in the display mode or its deviation bin
+
+    bool Found() const { return status == NuclideClassStatus::Found; }
+    bool operator==(const NuclideClassLookup&) const = default;
 };
 
 // One nuclide of the theory comparison: its masses in the two chosen theories, keV

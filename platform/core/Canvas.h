@@ -1,8 +1,9 @@
 #pragma once
 // Canvas: the drawing surface every picture is drawn on (the view's back buffer, a printer page,
 // a capture bitmap, a test recorder). Coordinates are device pixels with y downwards; rectangles
-// have exclusive right and bottom edges (GDI). The calls mirror the GDI ones the drawings were
-// designed with, so a drawing reads as it was specified.
+// have exclusive right and bottom edges (GDI). The calls mirror GDI's (pen and brush selection,
+// DrawText flags, edge rules), so a drawing made for a GDI device context carries over call
+// for call.
 //
 // State: like a device context, the canvas holds a current pen, brush, font and text colour,
 // used by the calls that follow. Defaults are those of a fresh DC: black 1-pixel solid pen,
@@ -47,13 +48,18 @@ public:
     // FillRect: fills left..right-1 x top..bottom-1 with a colour; ignores pen and brush.
     virtual void FillRect(const Rect& rect, Rgb colour) = 0;
     // Rectangle: outline with the current pen drawn inside the rectangle, inside filled with
-    // the current brush; the whole shape stays within left..right-1 x top..bottom-1. With a
-    // pen of style None, the brush fills left..right-2 x top..bottom-2, as in GDI.
+    // the current brush; the whole shape stays within left..right-1 x top..bottom-1. This
+    // differs from GDI, whose PS_SOLID pen centres a wide outline on the border (half of it
+    // outside): here a rectangle covers exactly the pixels a FillRect of it would, so boxes
+    // and cells abut pixel-exactly and the legend's border keeps its full width at the edge
+    // of the client area. With a pen of style None, the brush fills left..right-2 x
+    // top..bottom-2, as in GDI.
     virtual void Rectangle(const Rect& rect) = 0;
     // Ellipse inscribed in the rectangle, pen outline and brush fill as Rectangle.
     virtual void Ellipse(const Rect& rect) = 0;
     // Polyline: segments joining the points in order with the current pen; like GDI, the last
-    // point itself is not drawn by a 1-pixel pen.
+    // point itself is not drawn by a 1-pixel pen, and a wider pen has round ends and joins (a
+    // closed outline shows no notch where its path starts and ends).
     virtual void Polyline(std::span<const Point> points) = 0;
     void Polyline(std::initializer_list<Point> points) { Polyline(std::span<const Point>(points.begin(), points.size())); }
     void Line(Point from, Point to) { Polyline({from, to}); }

@@ -32,7 +32,7 @@ struct FileChoice {
     std::string title;               // empty: the system's default title
     // Win32 filter: "Bitmap Pictures (*.bmp)|*.bmp|PNG Pictures (*.png)|*.png||".
     std::string filter;
-    // Initial file name; a name with a wildcard (the design's "*.bmp") only selects the filter.
+    // Initial file name; a name with a wildcard ("*.bmp") only selects the filter.
     std::string defaultName;
     // Without the dot; added to a chosen name to save that has no extension.
     std::string defaultExtension;

@@ -35,7 +35,7 @@ protected:
         s.m_bLegend = false;
     }
 
-    std::optional<std::string> Draw(bool englishUI = true) { return DrawGlobalChart(canvas, s, englishUI); }
+    std::string Draw(bool englishUI = true) { return DrawGlobalChart(canvas, s, englishUI); }
 
     // Segments drawn with a given pen (each Polyline as its points).
     std::vector<std::vector<Point>> LinesWith(const Pen& pen) const
@@ -72,8 +72,7 @@ TEST_F(GlobalChartTest, FillsGroundStatesInTheirClassColourAndCountsThem)
         GroundState(116, 188, 1),
         GroundState(117, 177, 9),
     });
-    const std::optional<std::string> count = Draw();
-    EXPECT_EQ(count, "Number of displayed nuclides : 3");
+    EXPECT_EQ(Draw(), "Number of displayed nuclides : 3");
     EXPECT_EQ(s.m_nDisplayed, 3);
     EXPECT_EQ(s.m_nCellWidth, 5);
     EXPECT_EQ(s.m_nCellHeight, 5);
@@ -203,15 +202,14 @@ TEST_F(GlobalChartTest, TheoreticalBaseColoursByDeviation)
     EXPECT_TRUE(HasDot(8, 10));
 }
 
-TEST_F(GlobalChartTest, SkippedCellsOnAHoverRepaint)
+// A hover used to clear m_bDrawCells and get a paint without cells, which then showed wherever
+// the window was later repainted from that picture. Every paint draws the cells now.
+TEST_F(GlobalChartTest, EveryPaintDrawsTheCells)
 {
     folder.WriteTable({GroundState(2, 2, 1)});
     s.m_bDrawCells = false;
-    s.m_nDisplayed = 0;
-    EXPECT_EQ(Draw(), std::nullopt);
-    EXPECT_TRUE(s.m_bDrawCells);
-    EXPECT_EQ(canvas.OpsOf(Kind::FillRect).size(), 1u);  // the background only
     EXPECT_EQ(Draw(), "Number of displayed nuclides : 1");
+    EXPECT_TRUE(Filled(2, 2, Colour(s, s.ColourMap()[0])));
 }
 
 TEST_F(GlobalChartTest, GridStopsNumbersAndAxisCaptions)

@@ -1,6 +1,5 @@
 #include "chart/LegendDrawing.h"
 
-#include "chart/LegendGeometry.h"
 #include "platform/core/RecordingCanvas.h"
 #include "tests/chart/ChartTestState.h"
 
@@ -41,9 +40,16 @@ TEST_F(LegendDrawingTest, DecayLegendWithNineRowsAndTwoCaptionBoxes)
     EXPECT_EQ(rects[0].rect, (Rect{560, 360, 800, 600}));
     EXPECT_EQ(rects[0].brush, Brush::Solid(kWhite));
     EXPECT_EQ(rects[0].pen, (Pen{kBlack, 2, PenStyle::Solid}));
+    // Squares of 2 * 24 / 3 = 16 pixels, 10 right of the box, one per 24-pixel row below the
+    // 24-pixel title band.
+    const Rect squares[9] = {
+        {570, 384, 586, 400}, {570, 408, 586, 424}, {570, 432, 586, 448},
+        {570, 456, 586, 472}, {570, 480, 586, 496}, {570, 504, 586, 520},
+        {570, 528, 586, 544}, {570, 552, 586, 568}, {570, 576, 586, 592},
+    };
     const ColourIndexTable& map = s.ColourMap();
     for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(rects[1 + k].rect, LegendSwatchRect({800, 600}, 240, 240, k));
+        EXPECT_EQ(rects[1 + k].rect, squares[k]) << k;
         EXPECT_EQ(rects[1 + k].brush, Brush::Solid(Colour(s, map[k]))) << k;
     }
     EXPECT_EQ(rects[10].rect, (Rect{560, 312, 800, 360}));
@@ -74,6 +80,23 @@ TEST_F(LegendDrawingTest, ParityLegendHasThreeRows)
     EXPECT_EQ(Rectangles().size(), 1u + 3u + 2u);
     EXPECT_EQ(canvas.OpsOf(Kind::TextOut).size(), 3u);
     EXPECT_EQ(Text("Unknown parity").points.at(0), (Point{596, 432}));
+}
+
+// The deviation legend of the theoretical base has nine bins; the display mode left at parity
+// (three bins) used to cut it to three rows.
+TEST_F(LegendDrawingTest, TheoreticalBaseInParityModeDrawsNineSwatches)
+{
+    s.m_nDataType = 4;
+    ASSERT_TRUE(s.SelectDisplayMode(4));
+    s.m_nBase = kTheoreticalBase;
+    s.m_pColourMap = ColourTableId::Deviation;
+    s.m_pLegend = LegendRef{LegendId::Deviation1, true};
+    DrawLegendAndCaptions(canvas, s);
+    const auto rects = Rectangles();
+    ASSERT_EQ(rects.size(), 1u + 9u + 2u);
+    EXPECT_EQ(rects[9].rect, (Rect{570, 576, 586, 592}));  // the ninth square
+    EXPECT_EQ(rects[9].brush, Brush::Solid(Colour(s, s.ColourMap()[8])));
+    EXPECT_EQ(canvas.OpsOf(Kind::TextOut).size(), 9u);
 }
 
 TEST_F(LegendDrawingTest, HiddenBinShowsTheBackgroundColourWithItsLabel)

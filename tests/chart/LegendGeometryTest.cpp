@@ -1,5 +1,7 @@
 #include "chart/LegendGeometry.h"
 
+#include "tests/chart/ChartTestState.h"
+
 #include <gtest/gtest.h>
 
 namespace vtr {
@@ -47,15 +49,41 @@ TEST(LegendGeometry, TinyLegendKeepsAUsableFont)
 
 TEST(LegendGeometry, ParityLegendHasThreeRowsInTheSpaceOfThree)
 {
-    EXPECT_EQ(LegendRows(4), 3);
-    for (int mode : {0, 1, 2, 3, 5, 10, 11, 12, 13, 14})
-        EXPECT_EQ(LegendRows(mode), 9) << mode;
-    const LegendGeometry parity({800, 600}, 240, 240, LegendRows(4));
+    const LegendGeometry parity({800, 600}, 240, 240, 3);
     EXPECT_EQ(parity.Rows(), 3);
-    EXPECT_EQ(parity.SwatchRect(2), LegendGeometry({800, 600}, 240, 240).SwatchRect(2));
+    EXPECT_EQ(parity.SwatchRect(2), (Rect{570, 432, 586, 448}));
     // The fourth row's square is not there in the parity legend.
     EXPECT_EQ(parity.SwatchAt({575, 460}), std::nullopt);
-    EXPECT_EQ(LegendSwatchAt({800, 600}, 240, 240, 0, {575, 460}), 3);
+    EXPECT_EQ(LegendGeometry({800, 600}, 240, 240).SwatchAt({575, 460}), 3);
+}
+
+// The rows follow the legend on screen, not the display mode: the theoretical base shows the
+// nine-bin deviation legend whatever the mode, parity (mode 4, three bins) included.
+TEST(LegendGeometry, RowsAndClicksFollowTheLegendShown)
+{
+    testing::ChartTestFolder folder;
+    ViewState& s = folder.State();
+    const Point fourthSquare{575, 460};
+
+    struct Case { const char* what; int mode; bool theoretical; int rows; std::optional<int> hit; };
+    const Case cases[] = {
+        {"decay legend", 0, false, 9, 3},
+        {"parity legend", 4, false, 3, std::nullopt},
+        {"deviation legend in parity mode", 4, true, 9, 3},
+        {"deviation legend in decay mode", 0, true, 9, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        s.m_nDataType = c.mode;
+        ASSERT_TRUE(s.SelectDisplayMode(c.mode));
+        s.m_nBase = c.theoretical ? kTheoreticalBase : kEvaluatedBase;
+        if (c.theoretical) {
+            s.m_pColourMap = ColourTableId::Deviation;
+            s.m_pLegend = LegendRef{LegendId::Deviation1, true};
+        }
+        EXPECT_EQ(LegendRowsShown(s), c.rows);
+        EXPECT_EQ(LegendSwatchAt(s, {800, 600}, fourthSquare), c.hit);
+    }
 }
 
 TEST(LegendGeometry, SwatchHitIsStrictlyInsideTheDrawnSquare)
@@ -74,7 +102,7 @@ TEST(LegendGeometry, SwatchHitIsStrictlyInsideTheDrawnSquare)
         {{700, 420}, std::nullopt}, // on a label
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LegendSwatchAt(client, 240, 240, 0, c.p), c.row) << c.p.x << "," << c.p.y;
+        EXPECT_EQ(LegendGeometry(client, 240, 240).SwatchAt(c.p), c.row) << c.p.x << "," << c.p.y;
     EXPECT_EQ(LegendSwatchRect(client, 240, 240, 1), (Rect{570, 408, 586, 424}));
 }
 

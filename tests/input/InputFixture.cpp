@@ -1,52 +1,11 @@
 #include "tests/input/InputFixture.h"
 
-#include "data/ElementNames.h"
-#include "tests/fixtures/ElementNamesFixture.h"
 #include "tests/fixtures/NuclideTableFixture.h"
-
-#include <stdexcept>
+#include "tests/input/ElementNamesToZinc.h"
 
 namespace vtr::testing {
 
 namespace {
-
-struct ExtraElement {
-    const char* symbol;
-    const char* french;
-    const char* english;
-};
-
-// Z = 11 to 30. Manganese carries a cp1252 e-grave in French.
-const ExtraElement kExtra[] = {
-    {"Na", "Sodium", "Sodium"},       {"Mg", "Magn\xE9sium", "Magnesium"},
-    {"Al", "Aluminium", "Aluminium"}, {"Si", "Silicium", "Silicon"},
-    {"P", "Phosphore", "Phosphorus"}, {"S", "Soufre", "Sulfur"},
-    {"Cl", "Chlore", "Chlorine"},     {"Ar", "Argon", "Argon"},
-    {"K", "Potassium", "Potassium"},  {"Ca", "Calcium", "Calcium"},
-    {"Sc", "Scandium", "Scandium"},   {"Ti", "Titane", "Titanium"},
-    {"V", "Vanadium", "Vanadium"},    {"Cr", "Chrome", "Chromium"},
-    {"Mn", "Mangan\xE8se", "Manganese"}, {"Fe", "Fer", "Iron"},
-    {"Co", "Cobalt", "Cobalt"},       {"Ni", "Nickel", "Nickel"},
-    {"Cu", "Cuivre", "Copper"},       {"Zn", "Zinc", "Zinc"},
-};
-
-void WriteNames(const std::filesystem::path& folder)
-{
-    std::filesystem::create_directories(folder / "IFilesW");
-    for (bool english : {false, true}) {
-        std::vector<ElementNameEntry> entries = fixtures::FixtureElementNames(english);
-        for (const ExtraElement& x : kExtra) {
-            ElementNameEntry e;
-            e.symbol = {x.symbol[0], x.symbol[1]};
-            e.massNumber = 0;
-            e.name = english ? x.english : x.french;
-            entries.push_back(e);
-        }
-        const auto file = folder / "IFilesW" / (english ? "nameng.if0" : "namfra.if0");
-        if (Status s = WriteElementNameFile(file, entries); !s)
-            throw std::runtime_error(s.error().Message());
-    }
-}
 
 fixtures::NuclideRow Row(int z, int n, int state, int decay, int parity = 2)
 {
@@ -61,7 +20,7 @@ fixtures::NuclideRow Row(int z, int n, int state, int decay, int parity = 2)
 
 InputFixture::InputFixture()
 {
-    WriteNames(m_dir.path());
+    WriteElementNamesToZinc(m_dir.path());
     // Sorted by A, each ground state before its isomers.
     fixtures::WriteNuclideTableFixture(m_dir.path(), {
         Row(1, 0, 0, 8),                           // 0  H-1

@@ -11,7 +11,7 @@ namespace {
 
 using testing::InputFixture;
 
-TEST(KeyCodes, WxKeysGiveTheDesignKeyNumbers)
+TEST(KeyCodes, WxKeysGiveTheVirtualKeyNumbers)
 {
     struct Case {
         int wx;

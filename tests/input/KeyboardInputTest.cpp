@@ -206,9 +206,9 @@ TEST(KeyboardMoves, TheoreticalBaseLooksUpTheComparisonTable)
     EXPECT_EQ(HandleKeyDown(*s, kVkRight, false).statusText, "Ready");
     EXPECT_EQ(s->m_nNuclideClass, -1);
 
-    EXPECT_FALSE(LookUpNuclide(*s, NuclideId{26, 25}).Found());
-    EXPECT_TRUE(LookUpNuclide(*s, NuclideId{28, 30}).Found());
-    EXPECT_EQ(LookUpNuclide(*s, NuclideId{28, 30}).colourClass, 5);  // d = 0
+    EXPECT_FALSE(s->LookUpNuclideClass(NuclideId{26, 25}).Found());
+    EXPECT_EQ(s->LookUpNuclideClass(NuclideId{28, 30}),
+              (NuclideClassLookup{NuclideClassStatus::Found, 5}));  // d = 0
 }
 
 // --- Enter and Space ---

@@ -80,7 +80,7 @@ TEST(GlobalHover, KnownNuclideBecomesCurrentAndOnlyTheCaptionStripIsRepainted)
     EXPECT_EQ(s->m_pNuclide, (NuclideId{26, 30}));
     EXPECT_EQ(s->m_nNuclideClass, testing::kFe56Decay);
     EXPECT_EQ(out.statusText, "Z=26   N=30 : Iron (Fe)");
-    EXPECT_FALSE(s->m_bDrawCells);
+    EXPECT_TRUE(s->m_bDrawCells);  // the paint renders the whole picture, cells included
     EXPECT_FALSE(out.redraw);
     // Left 240 + 1 from the right, 6 rows of 24 and one pixel above the legend box.
     EXPECT_EQ(out.redrawArea, (Rect{659, 215, 900, 360}));
@@ -150,14 +150,12 @@ TEST(GlobalClicks, LeftOpensTheRegionalChartRightThePageMiddleTheChain)
         auto left = GlobalState(fx);
         left->m_nBase = base;
         left->m_pNuclide = NuclideId{26, 30};
-        left->m_bDrawCells = false;  // as a hover leaves it
         const InputOutcome l = HandleLeftButtonUp(*left, GlobalPoint(26, 30), kGlobalClient);
         EXPECT_EQ(left->m_nChartKind, 1);
         EXPECT_EQ(left->m_nCellWidth, 48);
         EXPECT_EQ(left->m_nCellHeight, 48);
         EXPECT_TRUE(l.swapMenus);
         EXPECT_TRUE(l.redraw);
-        EXPECT_TRUE(left->m_bDrawCells);
 
         auto right = GlobalState(fx);
         right->m_nBase = base;
@@ -381,7 +379,7 @@ TEST(LegendClicks, ParityLegendHasThreeRows)
 {
     InputFixture fx;
     auto s = fx.RegionalAtIron();
-    s->m_nDataType = 4;
+    SelectDisplayModeCommand(*s, 4);
     for (int row = 0; row < 3; ++row) {
         HandleLeftButtonUp(*s, SwatchCentre(kGlobalClient, row), kGlobalClient);
         EXPECT_FALSE(s->m_bBinVisible[static_cast<std::size_t>(row)]);
@@ -422,13 +420,35 @@ TEST(LegendClicks, HiddenLegendLetsTheClickReachTheChart)
     EXPECT_EQ(s->m_bBinVisible[0], true);
 }
 
+// The theoretical base shows its nine-row deviation legend whatever the display mode: in the
+// parity mode, whose own legend has three rows, the last deviation row still toggles its bin.
+TEST(LegendClicks, DeviationLegendInTheParityModeHasNineRows)
+{
+    InputFixture fx;
+    auto s = GlobalState(fx);
+    SelectDisplayModeCommand(*s, 4);
+    s->m_nBase = 2;
+    s->m_pColourMap = ColourTableId::Deviation;
+    s->m_pLegend = LegendRef{LegendId::Deviation1, true};
+    s->m_bRedraw = false;
+    const InputOutcome out = HandleLeftButtonUp(*s, SwatchCentre(kGlobalClient, 8), kGlobalClient);
+    EXPECT_TRUE(out.redraw);
+    EXPECT_TRUE(s->m_bRedraw);
+    for (int k = 0; k < 9; ++k)
+        EXPECT_EQ(s->m_bBinVisible[static_cast<std::size_t>(k)], k != 8) << "bin " << k + 1;
+    EXPECT_EQ(s->m_nChartKind, 0);
+}
+
 TEST(LegendClicks, AToggleAfterAHoverRedrawsTheCells)
 {
     InputFixture fx;
     auto s = GlobalState(fx);
     HandleMouseMove(*s, GlobalPoint(26, 30), kGlobalClient);
-    ASSERT_FALSE(s->m_bDrawCells);
-    HandleLeftButtonUp(*s, SwatchCentre(kGlobalClient, 2), kGlobalClient);
+    ASSERT_TRUE(s->m_bDrawCells);  // a hover never leaves the picture without cells
+    ASSERT_FALSE(s->m_bRedraw);
+    const InputOutcome out = HandleLeftButtonUp(*s, SwatchCentre(kGlobalClient, 2), kGlobalClient);
+    EXPECT_TRUE(out.redraw);
+    EXPECT_TRUE(s->m_bRedraw);
     EXPECT_TRUE(s->m_bDrawCells);
     EXPECT_FALSE(s->m_bBinVisible[2]);
 }

@@ -212,7 +212,7 @@ TEST(MenuTablesTest, EntryTextsAreTheProgramsOwn)
         {199, 198, "&Noyau Actuel\tF", "&Current Nuclide\tY"},
         {199, 159, "&Français", "&Français"},
         {199, 130, "&Lexique...", "&Lexical..."},
-        {199, 57664, "&À propos d Vantrel...\tA", "&About Vantrel...\tA"},
+        {199, 57664, "&À propos de Vantrel...\tA", "&About Vantrel...\tA"},
         {203, 272, "Changer &Théories...", "Change &Theory..."},
         {203, 284, "Changer C&ontour...", "Change S&hape..."},
         {200, 203, "&Plus\t+", "&More\t+"},

@@ -10,6 +10,7 @@
 #include <wx/image.h>
 
 #include <functional>
+#include <string>
 
 namespace vtr {
 namespace {
@@ -153,6 +154,35 @@ TEST(WxCanvasPixelTest, StyledGeometricPenLeavesGapsAndWidePlainPenIsSolid)
     EXPECT_LT(countLit(dashed, 10), 95);
     EXPECT_EQ(countLit(plain, 10), 100);
     EXPECT_EQ(countLit(plain, 9) + countLit(plain, 11), 100);   // two pixels wide
+}
+
+// A wide frame drawn as one closed polyline (the regional chart's 5-pixel red current-cell
+// frame) used to miss a 2 x 2 block at the corner where its path starts and ends: square
+// ends do not cover the corner that a join covers. With GDI's round ends and joins the four
+// corners are alike.
+TEST(WxCanvasPixelTest, ClosedWidePolylineHasNoNotchWhereItStartsAndEnds)
+{
+    constexpr int L = 20, T = 20, R = 60, B = 50;
+    const wxImage image = Render(80, 70, [](Canvas& canvas) {
+        canvas.FillRect(Rect{0, 0, 80, 70}, kBackground);
+        canvas.SetPen(Pen{kRed, 5, PenStyle::Solid, false});
+        canvas.Polyline({{L, T}, {R, T}, {R, B}, {L, B}, {L, T}});
+    });
+    // The pixels around each corner, seen as from the top-left corner (mirrored), are the same.
+    auto around = [&](int cx, int cy, int sx, int sy) {
+        std::string pattern;
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                pattern += PixelAt(image, cx + sx * dx, cy + sy * dy) == kRed ? '#' : '.';
+        return pattern;
+    };
+    const std::string start = around(L, T, 1, 1);
+    EXPECT_EQ(PixelAt(image, L - 1, T - 1), kRed);
+    EXPECT_EQ(PixelAt(image, L - 2, T - 1), kRed);
+    EXPECT_EQ(PixelAt(image, L - 1, T - 2), kRed);
+    EXPECT_EQ(start, around(R, T, -1, 1)) << "top right";
+    EXPECT_EQ(start, around(R, B, -1, -1)) << "bottom right";
+    EXPECT_EQ(start, around(L, B, 1, -1)) << "bottom left";
 }
 
 TEST(WxCanvasPixelTest, FilledPolygonAndEllipseStayInsideTheirBounds)

@@ -581,6 +581,23 @@ TEST(RegionalChart, TheoreticalBaseDrawsTheDeviations)
     EXPECT_NE(q->canvas.FindText("HFB : 995 keV"), nullptr);
 }
 
+// The restored nuclide's class used to come from the nuclide table (16O: decay class 8) even
+// in the theoretical base, where the legend shows deviation bins.
+TEST(RegionalChart, TheoreticalBaseRestoreGivesTheDeviationBin)
+{
+    RegionalProgramFolder folder;
+    auto view = folder.MakeView(8, 8, 48);
+    FillTheoryCells(*view);
+    view->m_nDataType = 4;  // a display mode whose table class would differ again
+    Paint(*view);
+    view->m_pNuclide = NuclideId{200, 8};
+    view->m_nNuclideClass = -1;
+    auto p = Paint(*view);
+    ASSERT_TRUE(p->result.positionRestored);
+    EXPECT_EQ(view->m_pNuclide, (NuclideId{8, 8}));
+    EXPECT_EQ(view->m_nNuclideClass, 5);  // 1000 - 995 = 5 keV: above four of the edges
+}
+
 TEST(RegionalChart, TheoreticalBaseWithoutCellsIsAnEmptyWindow)
 {
     RegionalProgramFolder folder;

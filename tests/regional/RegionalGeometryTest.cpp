@@ -1,5 +1,5 @@
 // Where the regional chart puts its cells, parts, lines and arrows.
-#include "chart/RegionalChart.h"
+#include "chart/ParityFilter.h"
 #include "chart/RegionalGeometry.h"
 
 #include <gtest/gtest.h>
@@ -99,13 +99,50 @@ TEST(RegionalGeometry, DoubleArrowOfEightPoints)
     EXPECT_EQ(pts, expected);
 }
 
-TEST(RegionalGeometry, ParityFilter)
+TEST(RegionalGeometry, BottomHalfOfACell)
+{
+    // The top edge moves down by half the height, truncated.
+    EXPECT_EQ(RegionalBottomHalf(Rect{10, 20, 110, 121}), (Rect{10, 70, 110, 121}));
+    EXPECT_EQ(RegionalBottomHalf(Rect{6, 6, 294, 294}), (Rect{6, 150, 294, 294}));
+    EXPECT_EQ(RegionalBottomHalf(Rect{0, 0, 5, 1}), (Rect{0, 0, 5, 1}));
+}
+
+TEST(RegionalGeometry, ArrowPenAndHeight)
+{
+    struct Case { int cellWidth; int pen; int y; };  // y for a band top of 100
+    for (const Case& c : {Case{99, 0, 100}, Case{100, 1, 95}, Case{199, 1, 95}, Case{200, 2, 90},
+                          Case{340, 3, 85}}) {
+        EXPECT_EQ(RegionalArrowPenWidth(c.cellWidth), c.pen) << c.cellWidth;
+        EXPECT_EQ(RegionalArrowY(100, c.cellWidth), c.y) << c.cellWidth;
+    }
+}
+
+TEST(RegionalGeometry, ArrowRepaintBandOfASecondIsomer)
+{
+    // 300 pixels, inset 6: band top 150, t = 192, second part {6, 150, 102, 294} (w3 = 96),
+    // pen 3, arrows at y = 135: x from 6 + 48 to 102 + 144, y 135 -+ 12.
+    const Rect cell300{6, 6, 294, 294};
+    const Rect band = RegionalArrowRepaintBand(cell300, 300);
+    EXPECT_EQ(band, (Rect{54, 123, 246, 147}));
+    // It covers the arrow the first isomer drew at the same height, heads included.
+    for (const Point& p : RegionalDoubleArrow(77, 221, 135, 3)) {
+        EXPECT_TRUE(p.x >= band.left && p.x < band.right && p.y >= band.top && p.y < band.bottom)
+            << p.x << "," << p.y;
+    }
+    // 171 pixels, inset 5: cell 161 high, band top 85, t = 107, w3 = 54, pen 1, y = 80.
+    EXPECT_EQ(RegionalArrowRepaintBand(Rect{5, 5, 166, 166}, 171), (Rect{32, 76, 140, 84}));
+}
+
+TEST(ParityFilter, PassesByTheParitiesOfZAndN)
 {
     struct Case { int filter; int z; int n; bool passes; };
     for (const Case& c : {Case{0, 13, 13, true}, Case{1, 12, 12, true}, Case{1, 12, 13, false},
-                          Case{2, 12, 13, true}, Case{3, 13, 14, true}, Case{3, 13, 13, false},
-                          Case{4, 13, 13, true}, Case{4, 12, 13, false}}) {
-        EXPECT_EQ(RegionalParityPasses(c.filter, c.z, c.n), c.passes) << c.filter << ' ' << c.z << ' ' << c.n;
+                          Case{2, 12, 13, true}, Case{2, 13, 12, false}, Case{3, 13, 14, true},
+                          Case{3, 13, 13, false}, Case{4, 13, 13, true}, Case{4, 12, 13, false},
+                          Case{4, -3, 5, true},  // odd below zero too
+                          Case{5, 12, 13, true}, Case{-1, 13, 13, true}}) {  // damaged: all
+        EXPECT_EQ(ParityFilterPasses(c.filter, c.z, c.n), c.passes)
+            << c.filter << ' ' << c.z << ' ' << c.n;
     }
 }
 

@@ -64,6 +64,14 @@ TEST(ElementNameFile, OneLetterSymbolHasSecondByteZero)
     EXPECT_EQ(names.MassNumber(2), 4);
 }
 
+TEST(ElementNameFile, SymbolTextStopsAtTheFirstZeroByte)
+{
+    EXPECT_EQ(ElementSymbolText(ElementSymbol{'H', 'e'}), "He");
+    EXPECT_EQ(ElementSymbolText(ElementSymbol{'H', 0}), "H");
+    EXPECT_EQ(ElementSymbolText(ElementSymbol{0, 0}), "");
+    EXPECT_EQ(ElementSymbolText(ElementSymbol{0, 'e'}), "");  // no element: no stray byte
+}
+
 TEST(ElementNameFile, LookupsOutsideTheLinesReadAreEmpty)
 {
     TempDir dir;

@@ -113,7 +113,7 @@ TEST_F(ViewStateTest, CameraStartsTurnedAboutTheUpAxis)
 TEST_F(ViewStateTest, MembersWithoutADefaultStartAtZero)
 {
     const auto view = MakeView();
-    EXPECT_EQ(view->m_lastShownNuclide, (NuclideId{0, 0}));
+    EXPECT_EQ(view->m_lastShownNuclide, std::nullopt);  // no regional paint yet
     for (const auto& pair : view->m_dripPoints)
         EXPECT_TRUE(pair[0] == 0 && pair[1] == 0);
     for (int edge : view->m_nDevEdges)
@@ -320,6 +320,52 @@ TEST(ViewStateTable, MissingNuclideTableGivesNoClass)
     ViewState view(dir.path());
     view.m_pNuclide = NuclideId{2, 2};
     EXPECT_EQ(view.CurrentNuclideClass(), -1);
+    EXPECT_EQ(view.LookUpNuclideClass(NuclideId{2, 2}),
+              (NuclideClassLookup{NuclideClassStatus::Unreadable, -1}));
+}
+
+TEST_F(ViewStateTest, LookUpInTheTableTellsFoundFromAbsent)
+{
+    auto view = MakeView();
+    view->m_nDataType = 1;
+    EXPECT_EQ(view->LookUpNuclideClass(NuclideId{2, 2}),
+              (NuclideClassLookup{NuclideClassStatus::Found, 9}));
+    EXPECT_EQ(view->LookUpNuclideClass(NuclideId{1, 0}),
+              (NuclideClassLookup{NuclideClassStatus::Found, 0}));
+    EXPECT_EQ(view->LookUpNuclideClass(NuclideId{2, 3}),
+              (NuclideClassLookup{NuclideClassStatus::Absent, -1}));
+}
+
+// The theoretical base classes by deviation bin from the comparison table, never from the
+// nuclide table (He-4 has decay class 8 there), and needs no table file.
+TEST_F(ViewStateTest, TheoreticalBaseClassIsTheDeviationBin)
+{
+    auto view = MakeView();
+    view->m_nBase = kTheoreticalBase;
+    view->m_nDataType = 4;
+    view->m_nDevEdges = {-80, -40, -20, -10, 10, 20, 40, 80};
+    view->m_cells[0] = TheoryDeviationEntry{2, 2, 1000, 995};   // He-4: 5 keV, bin 5
+    view->m_cells[1] = TheoryDeviationEntry{2, 3, 1000, 0};     // no mass in one theory
+    view->m_cells[2] = TheoryDeviationEntry{5, 5, 1000, 1100};  // A = 10: -100 keV, bin 1
+    view->m_cells[3] = TheoryDeviationEntry{3, 4, 1000, 900};   // after a heavier entry
+
+    struct Row { const char* what; NuclideId id; NuclideClassLookup expected; };
+    const Row rows[] = {
+        {"He-4", {2, 2}, {NuclideClassStatus::Found, 5}},
+        {"B-10", {5, 5}, {NuclideClassStatus::Found, 1}},
+        {"one mass missing", {2, 3}, {NuclideClassStatus::Absent, -1}},
+        {"in the nuclide table only", {3, 5}, {NuclideClassStatus::Absent, -1}},
+        {"after a heavier entry (sorted by A)", {3, 4}, {NuclideClassStatus::Absent, -1}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(view->LookUpNuclideClass(row.id), row.expected);
+    }
+    view->m_pNuclide = NuclideId{2, 2};
+    EXPECT_EQ(view->CurrentNuclideClass(), 5);
+
+    std::filesystem::remove_all(m_dir.path() / "TamrixW");
+    EXPECT_EQ(view->LookUpNuclideClass(NuclideId{2, 2}).status, NuclideClassStatus::Found);
 }
 
 // The current table and legend are identifiers, so a copy (a dialog's) reads its own tables.
