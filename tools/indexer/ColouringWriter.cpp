@@ -31,12 +31,13 @@ ComplementaryFileBuilder BuildComplementaryFile(const ColouringDescription& desc
         std::optional<std::size_t> i = FindStateRecord(records, fat, used, line.a, line.z, line.state);
         if (!i)
             continue;
-        // The state is taken once found: a later line for it leaves no trace, even when this
-        // line has no text and so gives no entry either.
-        used[*i] = true;
+        // A state is taken only by the line that writes its entry: a line without text (or one
+        // the file cannot take) leaves the state free for a later line.
         if (line.text.empty())
             continue;
-        builder.AddState(*i, line.legendClass, line.text);
+        if (builder.AddState(*i, line.legendClass, line.text) ==
+            ComplementaryFileBuilder::AddResult::Added)
+            used[*i] = true;
     }
     return builder;
 }

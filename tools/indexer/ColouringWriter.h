@@ -21,9 +21,9 @@ std::optional<std::size_t> FindStateRecord(const std::vector<NuclideRecord>& rec
                                            const FatIndex& fat, const std::vector<bool>& used,
                                            int a, int z, int state);
 
-// Header and entries of the description. Lines with a state above 1, states the table lacks and
-// states already named are skipped. A line is matched to its record before its text is looked
-// at: a line without text (ended before column 13) writes nothing but still uses up its state.
+// Header and entries of the description. Lines with a state above 1, states the table lacks,
+// states already given an entry and lines without text (ended before column 13) are skipped; a
+// state is used up only by the line that writes its entry.
 ComplementaryFileBuilder BuildComplementaryFile(const ColouringDescription& description,
                                                 const std::vector<NuclideRecord>& records,
                                                 const FatIndex& fat);
