@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with warnings as errors, and runs every test:
-# the full build under Xvfb, then the data layer and the console tools under the sanitizers.
+# Installs what is missing, builds everything with warnings as errors, and runs every test: the
+# full build under Xvfb in a French locale, then the data layer and the console tools under the
+# sanitizers, then the fuzz targets for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -8,7 +9,8 @@ jobs=$(nproc)
 
 bash scripts/setup.sh
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_WERROR=ON \
+      -DVANTREL_TEST_LOCALE=fr_FR.UTF-8 >/dev/null
 cmake --build build -j "$jobs"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
