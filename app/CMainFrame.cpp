@@ -13,11 +13,11 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <string>
+
 namespace vtr {
 
 namespace {
-
-wxString FromCp1252(const std::string& text) { return wxString::FromUTF8(Cp1252ToUtf8(text)); }
 
 bool IsOwnCommandId(int id)
 {
@@ -54,7 +54,7 @@ CMainFrame::CMainFrame(AppLanguage& app, const std::filesystem::path& programFol
     SetTitle(kFrameTitle);
     SetMinSize(wxSize(kFrameMinSize, kFrameMinSize));
 
-    SetPaneText(0, m_app.m_bEnglishUI ? "Ready" : "Pr\xEAt");
+    m_view->SetStatusPane(0, m_app.m_bEnglishUI ? "Ready" : "Pr\xEAt");
     ShowVersionDate(m_app.m_bEnglishUI);
     SizeStatusPanes(GetClientSize().x);
 
@@ -85,18 +85,12 @@ void CMainFrame::SizeStatusPanes(int width)
     status->SetStatusWidths(kStatusPanes, widths);
 }
 
-void CMainFrame::SetPaneText(int pane, const std::string& cp1252)
-{
-    if (GetStatusBar() != nullptr && pane >= 0 && pane < kStatusPanes)
-        SetStatusText(FromCp1252(cp1252), pane);
-}
-
 void CMainFrame::ShowVersionDate(bool english)
 {
     if (m_view == nullptr)
         return;
     Result<VersionDate> date = ReadVersionDate(m_view->DataPath("TamrixW/Ref.if1"));
-    SetPaneText(kVersionPane, date ? FormatVersionText(*date, english) : std::string());
+    m_view->SetStatusPane(kVersionPane, date ? FormatVersionText(*date, english) : std::string());
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event)

@@ -9,7 +9,6 @@
 #include <wx/frame.h>
 
 #include <filesystem>
-#include <string>
 
 namespace vtr {
 
@@ -30,10 +29,8 @@ public:
     AppLanguage& App() { return m_app; }
 
     // Pane 2: the version date of the evaluated base in the given language; empty when
-    // Ref.if1 is missing or unreadable.
+    // Ref.if1 is missing or unreadable. Panes are written through the view (SetStatusPane).
     void ShowVersionDate(bool english);
-    // The text of a pane, from code page 1252.
-    void SetPaneText(int pane, const std::string& cp1252);
 
 private:
     void CreateBars();

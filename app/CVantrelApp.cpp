@@ -1,7 +1,6 @@
 #include "app/CVantrelApp.h"
 
 #include "app/CMainFrame.h"
-#include "app/state/CommandIds.h"
 #include "data/DataPath.h"
 #include "platform/WxDesktop.h"
 
@@ -20,10 +19,6 @@ bool CVantrelApp::OnInit()
     m_desktop = std::make_unique<WxDesktop>();
     InstallDesktop(m_desktop.get());
 
-    // Reached only when the view does not take the command first.
-    Bind(wxEVT_MENU, &CVantrelApp::OnLanguageFrench, this, ID_LANGUAGE_FRENCH);
-    Bind(wxEVT_MENU, &CVantrelApp::OnLanguageEnglish, this, ID_LANGUAGE_ENGLISH);
-
     std::filesystem::path folder = ProgramFolder();
     std::error_code ignored;
     if (folder.empty())
@@ -39,8 +34,5 @@ int CVantrelApp::OnExit()
     InstallDesktop(nullptr);
     return wxApp::OnExit();
 }
-
-void CVantrelApp::OnLanguageFrench(wxCommandEvent&) { m_bEnglishUI = false; }
-void CVantrelApp::OnLanguageEnglish(wxCommandEvent&) { m_bEnglishUI = true; }
 
 }  // namespace vtr

@@ -21,9 +21,6 @@ public:
     int OnExit() override;
 
 private:
-    void OnLanguageFrench(wxCommandEvent& event);
-    void OnLanguageEnglish(wxCommandEvent& event);
-
     std::unique_ptr<Desktop> m_desktop;
 };
 

@@ -25,7 +25,6 @@
 #include <wx/printdlg.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
-#include <wx/toolbar.h>
 
 #include <utility>
 
@@ -245,38 +244,64 @@ void CVantrelView::BindDisplayCommands()
 
 void CVantrelView::PutMenusOnFrame()
 {
-    wxFrame* frame = HostFrame();
-    if (frame == nullptr)
-        return;
     const MenuState menus = MenuStateFor(m_nChartKind, m_nBase, m_b3D);
-    SetMenuAndToolBar(frame, menus.Menu(m_bEnglish), menus.toolbar, menus.toolbarEnabled);
-    SetAccelerators(frame, menus.accelerators);
+    m_pendingSwap = FrameSwap{menus.Menu(m_bEnglish), menus.toolbar, menus.toolbarEnabled,
+                              menus.accelerators};
+    PutFrameSwapOnFrame();
 }
 
 void CVantrelView::ApplyOutcome(const CommandOutcome& outcome)
 {
     if (!outcome.handled)
         return;
-    wxFrame* frame = HostFrame();
-    if (frame != nullptr) {
-        if (outcome.menuAndToolBar) {
-            const MenuSwitch& m = *outcome.menuAndToolBar;
-            SetMenuAndToolBar(frame, m.menu, m.toolbar, m.toolbarEnabled);
-        }
-        if (outcome.menuOnly)
-            SetFrameMenu(frame, *outcome.menuOnly);
-        if (outcome.accelerators)
-            SetAccelerators(frame, *outcome.accelerators);
-        if (outcome.languageChanged) {
-            // The toolbar keeps its tools; its tooltips follow the view's language.
-            if (wxToolBar* bar = frame->GetToolBar())
-                ApplyToolTips(*bar, m_bEnglish);
-            if (CMainFrame* main = Frame())
-                main->ShowVersionDate(m_bEnglish);
-        }
+    if (outcome.menuAndToolBar) {
+        const MenuSwitch& m = *outcome.menuAndToolBar;
+        m_pendingSwap.menu = m.menu;
+        m_pendingSwap.toolbar = m.toolbar;
+        m_pendingSwap.toolbarEnabled = m.toolbarEnabled;
+    }
+    if (outcome.menuOnly)
+        m_pendingSwap.menu = *outcome.menuOnly;
+    if (outcome.accelerators)
+        m_pendingSwap.accelerators = *outcome.accelerators;
+    if (outcome.menuAndToolBar || outcome.menuOnly || outcome.accelerators)
+        ScheduleFrameSwap();
+    // The tooltips follow the language with the menu (SetFrameMenu); the date is text only.
+    if (outcome.languageChanged) {
+        if (CMainFrame* main = Frame())
+            main->ShowVersionDate(m_bEnglish);
     }
     if (outcome.invalidate)
         Refresh();
+}
+
+void CVantrelView::ScheduleFrameSwap()
+{
+    if (m_bSwapScheduled)
+        return;
+    m_bSwapScheduled = true;
+    // Pending calls die with the view, so `this` is alive when it runs.
+    CallAfter([this] {
+        m_bSwapScheduled = false;
+        PutFrameSwapOnFrame();
+    });
+}
+
+void CVantrelView::PutFrameSwapOnFrame()
+{
+    const FrameSwap swap = std::exchange(m_pendingSwap, FrameSwap{});
+    wxFrame* frame = HostFrame();
+    if (swap.accelerators && AcceleratorTable(*swap.accelerators) != nullptr) {
+        m_nAcceleratorTable = *swap.accelerators;
+        if (frame != nullptr)
+            SetAccelerators(frame, *swap.accelerators);
+    }
+    if (frame == nullptr || !swap.menu)
+        return;
+    if (swap.toolbar)
+        SetMenuAndToolBar(frame, *swap.menu, *swap.toolbar, swap.toolbarEnabled);
+    else
+        SetFrameMenu(frame, *swap.menu);
 }
 
 void CVantrelView::ApplyInput(const InputOutcome& outcome)
@@ -302,7 +327,7 @@ void CVantrelView::OnKeyDown(wxKeyEvent& event)
 {
     // The frame's accelerators (letters, F1, Esc) have had the key first; what comes here is
     // the numeric pad's shortcuts and the keys that move the current nuclide.
-    const KeyAction action = KeyDownAction(*this, event.GetKeyCode(), event.GetModifiers());
+    const KeyAction action = KeyDownAction(m_nAcceleratorTable, event.GetKeyCode(), event.GetModifiers());
     if (action.command) {
         RunCommand(*action.command);
         return;
@@ -314,7 +339,7 @@ void CVantrelView::OnKeyDown(wxKeyEvent& event)
 
 void CVantrelView::OnChar(wxKeyEvent& event)
 {
-    const KeyAction action = CharAction(*this, static_cast<int>(event.GetUnicodeKey()), event.GetModifiers());
+    const KeyAction action = CharAction(m_nAcceleratorTable, static_cast<int>(event.GetUnicodeKey()), event.GetModifiers());
     if (action.command) {
         RunCommand(*action.command);
         return;
@@ -363,14 +388,6 @@ void CVantrelView::BindShellCommands()
 {
     BindCommand(ID_SCREEN_CAPTURE, [this] { OnScreenCapture(); });
     BindCommand(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    BindCommand(ID_FILE_PRINT_DIRECT, [this] {
-        CVantrelPrintout printout(*this);
-        wxPrintDialogData data(m_printData);
-        wxPrinter printer(&data);
-        if (printer.Print(this, &printout, false))
-            m_printData = printer.GetPrintDialogData().GetPrintData();
-        m_bRedraw = true;
-    });
     BindCommand(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     BindCommand(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
 }

@@ -5,6 +5,7 @@
 
 #include "app/state/AppLanguage.h"
 #include "app/ChartDrawings.h"
+#include "app/state/MenuTables.h"
 #include "app/state/ViewState.h"
 
 #include <wx/bitmap.h>
@@ -69,10 +70,15 @@ public:
     // `checkable` (only check items and toggle tools may be checked).
     void UpdateCommandUI(int id, wxUpdateUIEvent& event, bool checkable);
 
-    // Puts on the frame the menu, toolbar and accelerators of the state as it now is, in the
-    // view's language.
+    // Puts on the frame, now, the menu, toolbar and accelerators of the state as it now is, in
+    // the view's language (and drops any swap still waiting from a command).
     void PutMenusOnFrame();
-    // What a command or an input event asks of the window.
+    // The accelerator table the view last loaded into the frame: the keys the view handles
+    // itself (numeric pad, typed characters) follow the same table.
+    int AcceleratorTableInForce() const { return m_nAcceleratorTable; }
+    // What a command or an input event asks of the window. A command's menu, toolbar and
+    // accelerator swap is applied once the command's event is over: the command may come from
+    // a tool of the very toolbar it replaces.
     void ApplyOutcome(const CommandOutcome& outcome);
     void ApplyInput(const InputOutcome& outcome);
 
@@ -85,6 +91,16 @@ public:
     wxPrintData& PrintData() { return m_printData; }
 
 private:
+    // What waits to go on the frame; each part is the latest one asked for.
+    struct FrameSwap {
+        std::optional<int> menu;
+        std::optional<int> toolbar;  // swapped only together with a menu
+        bool toolbarEnabled = true;
+        std::optional<int> accelerators;
+    };
+    void ScheduleFrameSwap();
+    void PutFrameSwapOnFrame();
+
     void BindShellCommands();
     void BindDisplayCommands();
     void ReadSettings();
@@ -109,6 +125,9 @@ private:
     wxBitmap m_backBuffer;  // drawn into by each paint
     wxBitmap m_picture;     // what the window shows; kept because GTK keeps no window contents
     wxPrintData m_printData;
+    FrameSwap m_pendingSwap;
+    bool m_bSwapScheduled = false;
+    int m_nAcceleratorTable = kAccelCharts;  // the table of the state a view starts in
 };
 
 }  // namespace vtr

@@ -2,18 +2,12 @@
 
 #include "app/state/MenuTables.h"
 #include "app/state/KeyboardInput.h"
-#include "app/state/ViewState.h"
 
 #include <wx/defs.h>
 
 namespace vtr {
 
 namespace {
-
-int AcceleratorTableOf(const ViewState& state)
-{
-    return MenuStateFor(state.m_nChartKind, state.m_nBase, state.m_b3D).accelerators;
-}
 
 // Accelerators without Ctrl or Alt do not fire while either is held.
 bool PlainModifiers(int modifiers)
@@ -79,13 +73,13 @@ int VirtualKeyFromWx(int code)
     }
 }
 
-KeyAction KeyDownAction(const ViewState& state, int keyCode, int modifiers)
+KeyAction KeyDownAction(int acceleratorTable, int keyCode, int modifiers)
 {
     KeyAction action;
     action.ctrl = (modifiers & wxMOD_CONTROL) != 0;
     if (PlainModifiers(modifiers) && (keyCode == WXK_NUMPAD_ADD || keyCode == WXK_NUMPAD_SUBTRACT)) {
         const ShortcutKey key = keyCode == WXK_NUMPAD_ADD ? ShortcutKey::NumpadPlus : ShortcutKey::NumpadMinus;
-        action.command = CommandForNumpad(AcceleratorTableOf(state), key);
+        action.command = CommandForNumpad(acceleratorTable, key);
         if (action.command)
             return action;
     }
@@ -93,13 +87,13 @@ KeyAction KeyDownAction(const ViewState& state, int keyCode, int modifiers)
     return action;
 }
 
-KeyAction CharAction(const ViewState& state, int unicodeChar, int modifiers)
+KeyAction CharAction(int acceleratorTable, int unicodeChar, int modifiers)
 {
     KeyAction action;
     action.ctrl = (modifiers & wxMOD_CONTROL) != 0;
     if (!PlainModifiers(modifiers) || unicodeChar <= 0x20 || unicodeChar >= 0x7F)
         return action;
-    action.command = CommandForCharacter(AcceleratorTableOf(state), static_cast<char>(unicodeChar));
+    action.command = CommandForCharacter(acceleratorTable, static_cast<char>(unicodeChar));
     return action;
 }
 

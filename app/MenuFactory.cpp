@@ -4,11 +4,11 @@
 #include "app/ToolBarIcons.h"
 
 #include <wx/app.h>
-#include <wx/event.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -145,24 +145,6 @@ bool SetAccelerators(wxFrame* frame, int tableId)
         return false;
     frame->SetAcceleratorTable(BuildAcceleratorTable(tableId));
     return true;
-}
-
-std::optional<int> ViewShortcutCommand(int tableId, const wxKeyEvent& event)
-{
-    if (event.GetEventType() == wxEVT_CHAR) {
-        const int ch = event.GetKeyCode();
-        if (ch == '+' || ch == '.' || ch == '*')
-            return CommandForCharacter(tableId, static_cast<char>(ch));
-        return std::nullopt;
-    }
-    if (event.GetEventType() == wxEVT_KEY_DOWN) {
-        switch (event.GetKeyCode()) {
-        case WXK_NUMPAD_ADD: return CommandForNumpad(tableId, ShortcutKey::NumpadPlus);
-        case WXK_NUMPAD_SUBTRACT: return CommandForNumpad(tableId, ShortcutKey::NumpadMinus);
-        default: return std::nullopt;
-        }
-    }
-    return std::nullopt;
 }
 
 bool SetMenuAndToolBar(wxFrame* frame, int menuId, int toolbarId, bool enabled)

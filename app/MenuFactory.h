@@ -5,10 +5,7 @@
 
 #include <wx/accel.h>
 
-#include <optional>
-
 class wxFrame;
-class wxKeyEvent;
 class wxMenuBar;
 class wxToolBar;
 
@@ -26,18 +23,17 @@ bool FillToolBar(wxToolBar& bar, int toolbarId, bool english);
 void ApplyToolTips(wxToolBar& bar, bool english);
 
 // The frame's accelerator table: the letters in either case, F1 and Esc. Typed characters and
-// numeric-pad keys are left to the view (ViewShortcutCommand).
+// numeric-pad keys are left to the view (KeyDownAction and CharAction, app/KeyboardInput.h).
 wxAcceleratorTable BuildAcceleratorTable(int tableId);
 // Loads an accelerator table into the frame; false for an unknown id (the frame keeps its own).
 bool SetAccelerators(wxFrame* frame, int tableId);
-// The command of a view-handled shortcut of a table: numeric-pad plus/minus in a key-down
-// event, '+', '.', '*' in a char event. Nothing when the key is not one of the table's.
-std::optional<int> ViewShortcutCommand(int tableId, const wxKeyEvent& event);
 
 // The one routine that swaps the frame's menu and toolbar: sets the menu of `menuId` (the old
 // menu bar is deleted once the current event is over), and if the frame has a toolbar, loads
 // toolbar `toolbarId` into it (tooltips in the menu's language) and enables or disables it.
-// Returns false, changing nothing, for an unknown menu or toolbar id.
+// Returns false, changing nothing, for an unknown menu or toolbar id. Loading the toolbar
+// deletes its tools: never call this while one of them is processing its click (the view
+// applies a command's swap after the command's event).
 bool SetMenuAndToolBar(wxFrame* frame, int menuId, int toolbarId, bool enabled);
 // The language commands: the frame's menu alone; the toolbar keeps its tools and takes the
 // menu's language for its tooltips.

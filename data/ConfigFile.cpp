@@ -93,16 +93,29 @@ bool IsValidInt(ConfigField f, std::int32_t v)
     }
 }
 
-bool Newer(const std::filesystem::path& a, const std::filesystem::path& b)
+// After a save in the program folder, a copy left in the user's folder by an earlier save would
+// be read in its place at the next start: remove it. When it cannot be removed it is given the
+// same settings, so what is read back is what was saved. Anything but a file is left alone: it
+// cannot be read, so it hides nothing.
+Status RemoveStaleUserCopy(const std::filesystem::path& saved, const std::filesystem::path& userFolder,
+                           const ConfigRecord& record)
 {
-    std::error_code ea, eb;
-    auto ta = std::filesystem::last_write_time(a, ea);
-    auto tb = std::filesystem::last_write_time(b, eb);
-    if (ea)
-        return false;
-    if (eb)
-        return true;
-    return ta > tb;
+    if (userFolder.empty())
+        return Success();
+    const std::filesystem::path user = userFolder / kConfigFileName;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(user, ec);
+    if (ec || !(std::filesystem::is_regular_file(status) || std::filesystem::is_symlink(status)))
+        return Success();
+    if (std::filesystem::equivalent(user, saved, ec))
+        return Success();  // the two folders are one: that is the file just saved
+    if (std::filesystem::remove(user, ec) && !ec)
+        return Success();
+    const std::string why = ec ? ec.message() : std::string("not removed");
+    if (Status rewritten = WriteConfigFile(user, record); !rewritten)
+        return DataError{user.string(), "",
+                         "an older copy of the settings could not be removed (" + why + ")"};
+    return Success();
 }
 
 }  // namespace
@@ -204,20 +217,29 @@ std::filesystem::path UserConfigFolder()
 Result<std::optional<LoadedConfig>> LoadConfig(const std::filesystem::path& programFolder,
                                                const std::filesystem::path& userFolder)
 {
-    std::filesystem::path own = programFolder / kConfigFileName;
-    std::filesystem::path chosen = own;
-    if (!userFolder.empty()) {
-        std::filesystem::path user = userFolder / kConfigFileName;
-        std::error_code ec;
-        if (std::filesystem::exists(user, ec) && Newer(user, own))
-            chosen = user;
+    // The user's copy first: it exists only because the program folder could not be written
+    // when the settings were last saved (a later save there removes it). File times decide
+    // nothing: a reinstalled program folder is newer than any setting the user kept.
+    std::vector<std::filesystem::path> candidates;
+    if (!userFolder.empty())
+        candidates.push_back(userFolder / kConfigFileName);
+    candidates.push_back(programFolder / kConfigFileName);
+
+    std::optional<DataError> firstError;
+    for (const std::filesystem::path& path : candidates) {
+        auto read = ReadConfigFile(path);
+        if (!read) {
+            // An unreadable copy must not hide a readable one.
+            if (!firstError)
+                firstError = read.error();
+            continue;
+        }
+        if (read->has_value())
+            return std::optional<LoadedConfig>{LoadedConfig{std::move(**read), path}};
     }
-    auto read = ReadConfigFile(chosen);
-    if (!read)
-        return read.error();
-    if (!read->has_value())
-        return std::optional<LoadedConfig>{};
-    return std::optional<LoadedConfig>{LoadedConfig{std::move(**read), chosen}};
+    if (firstError)
+        return *firstError;
+    return std::optional<LoadedConfig>{};
 }
 
 Result<std::filesystem::path> SaveConfig(const std::filesystem::path& programFolder,
@@ -226,8 +248,11 @@ Result<std::filesystem::path> SaveConfig(const std::filesystem::path& programFol
 {
     std::filesystem::path own = programFolder / kConfigFileName;
     Status first = WriteConfigFile(own, record);
-    if (first)
+    if (first) {
+        if (Status stale = RemoveStaleUserCopy(own, userFolder, record); !stale)
+            return stale.error();
         return own;
+    }
     if (userFolder.empty())
         return first.error();
     std::error_code ec;

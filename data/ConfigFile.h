@@ -86,9 +86,11 @@ Status WriteConfigFile(const std::filesystem::path& path, const ConfigRecord& re
 // ~/.config/vantrel. Empty when neither variable gives an absolute folder.
 std::filesystem::path UserConfigFolder();
 
-// The settings of a program installed in programFolder: its own config.cfg, or the one in the
-// user's configuration folder, whichever was written last (the user's copy exists only when the
-// program folder could not be written). nullopt when neither exists.
+// The settings of a program installed in programFolder: the copy in the user's configuration
+// folder when there is one (it exists only because the program folder could not be written at
+// the last save), else the program folder's own config.cfg. A copy that exists but cannot be
+// read gives way to the other. nullopt when neither exists; the first read error when none
+// could be read.
 struct LoadedConfig {
     DecodedConfig config;
     std::filesystem::path path;
@@ -96,7 +98,9 @@ struct LoadedConfig {
 Result<std::optional<LoadedConfig>> LoadConfig(const std::filesystem::path& programFolder,
                                                const std::filesystem::path& userFolder);
 
-// Saves into programFolder; when that fails, into userFolder (created if needed). Returns the
+// Saves into programFolder; when that fails, into userFolder (created if needed). A save into
+// programFolder removes the user's copy, which would otherwise be read in its place (when it
+// cannot be removed it is overwritten with the same settings, else the save fails). Returns the
 // path written, or the error of the last attempt (and of the first, in its text) when both fail.
 Result<std::filesystem::path> SaveConfig(const std::filesystem::path& programFolder,
                                          const std::filesystem::path& userFolder,

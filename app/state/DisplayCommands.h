@@ -29,7 +29,8 @@ struct CommandOutcome {
     std::optional<MenuSwitch> menuAndToolBar;
     std::optional<int> menuOnly;      // the frame's menu alone; the toolbar stays
     std::optional<int> accelerators;  // the frame's accelerator table
-    // The view's language changed: the toolbar tooltips and the status-bar version date follow.
+    // The view's language changed: the status-bar version date follows (the toolbar tooltips
+    // follow with the menu of menuOnly).
     bool languageChanged = false;
 };
 

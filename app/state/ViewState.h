@@ -83,7 +83,6 @@ public:
     int m_nScale = 0;
     std::filesystem::path m_strPersoFile;
     std::vector<TheoryDeviationEntry> m_cells;
-    bool m_bDrawCells = true;  // stays set: no paint of the global chart leaves out its cells
     bool m_bRedraw = true;
     int m_nDisplayed = 0;
     bool m_bGrid = true;

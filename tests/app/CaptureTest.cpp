@@ -9,7 +9,9 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace vtr::test {
 
@@ -264,44 +266,55 @@ TEST(PrintMapping, FitsTheClientIsotropicallyWithinTheMargin)
     }
 }
 
+// The printer draws on a DC the size of the page; the preview on a smaller one (here half the
+// page), where the scale and the margin shrink with it.
 TEST_F(CaptureTest, PrintedPageFitsTheMarginKeepingTheAspect)
 {
     m_frame->SetSize(wxSize(800, 600));
-    ASSERT_TRUE(PumpUntil([&] { return m_frame->GetSize() == wxSize(800, 600); }));
+    // A window manager may refuse the exact size: wait for it a while, then take what is there.
+    PumpUntil([&] { return m_frame->GetSize() == wxSize(800, 600); }, std::chrono::seconds(2));
     Pump(3);
     const wxSize client = m_view->GetClientSize();
+    ASSERT_GT(client.x, 100);
+    ASSERT_GT(client.y, 100);
 
     const wxSize page(1700, 2300);
-    wxBitmap bitmap(page);
-    wxMemoryDC dc(bitmap);
-    dc.SetBackground(wxBrush(wxColour(128, 128, 128)));
-    dc.Clear();
-    CVantrelPrintout printout(*m_view);
-    printout.SetDC(&dc);
-    printout.SetPageSizePixels(page.x, page.y);
-    printout.SetPageSizeMM(210, 297);
-    printout.SetPaperRectPixels(wxRect(0, 0, page.x, page.y));
-    printout.SetPPIScreen(96, 96);
-    printout.SetPPIPrinter(96, 96);
-    ASSERT_TRUE(printout.OnPrintPage(1));
-    dc.SelectObject(wxNullBitmap);
-    wxImage image = bitmap.ConvertToImage();
+    const double fit = std::min(1300.0 / client.x, 1900.0 / client.y);  // page units per pixel
+    for (int divisor : {1, 2}) {
+        SCOPED_TRACE("DC of 1/" + std::to_string(divisor) + " of the page");
+        const wxSize size(page.x / divisor, page.y / divisor);
+        wxBitmap bitmap(size);
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(128, 128, 128)));
+        dc.Clear();
+        CVantrelPrintout printout(*m_view);
+        printout.SetDC(&dc);
+        printout.SetPageSizePixels(page.x, page.y);
+        printout.SetPageSizeMM(210, 297);
+        printout.SetPaperRectPixels(wxRect(0, 0, page.x, page.y));
+        printout.SetPPIScreen(96, 96);
+        printout.SetPPIPrinter(96, 96);
+        ASSERT_TRUE(printout.OnPrintPage(1));
+        dc.SelectObject(wxNullBitmap);
+        wxImage image = bitmap.ConvertToImage();
 
-    const double scale = std::min(1300.0 / client.x, 1900.0 / client.y);
-    const int right = 200 + static_cast<int>(client.x * scale);
-    const int bottom = 200 + static_cast<int>(client.y * scale);
-    EXPECT_LE(right, 1500 + 1);
-    EXPECT_LE(bottom, 2100 + 1);
-    const Rgb grey{128, 128, 128};
-    // The margin is untouched.
-    EXPECT_TRUE(Near(image, 195, 195, grey, 0));
-    EXPECT_TRUE(Near(image, right + 5, 300, grey, 0));
-    EXPECT_TRUE(Near(image, 300, bottom + 5, grey, 0));
-    // The picture's corners sit at the margin and at the isotropic fit.
-    EXPECT_TRUE(Near(image, 203, 203, kRed, 0));
-    EXPECT_TRUE(Near(image, right - 4, 203, kBlue, 0));
-    EXPECT_TRUE(Near(image, 203, bottom - 4, kGreen, 0));
-    EXPECT_TRUE(Near(image, right - 4, bottom - 4, kYellow, 0));
+        // In the DC's pixels: the margin and the picture scaled down with the page.
+        const int margin = 200 / divisor;
+        const int right = margin + static_cast<int>(client.x * fit / divisor);
+        const int bottom = margin + static_cast<int>(client.y * fit / divisor);
+        EXPECT_LE(right, size.x - margin + 1);
+        EXPECT_LE(bottom, size.y - margin + 1);
+        const Rgb grey{128, 128, 128};
+        // The margin is untouched.
+        EXPECT_TRUE(Near(image, margin - 3, margin - 3, grey, 0));
+        EXPECT_TRUE(Near(image, right + 3, (margin + bottom) / 2, grey, 0));
+        EXPECT_TRUE(Near(image, (margin + right) / 2, bottom + 3, grey, 0));
+        // The picture's corners sit at the margin and at the isotropic fit.
+        EXPECT_TRUE(Near(image, margin + 2, margin + 2, kRed, 0));
+        EXPECT_TRUE(Near(image, right - 3, margin + 2, kBlue, 0));
+        EXPECT_TRUE(Near(image, margin + 2, bottom - 3, kGreen, 0));
+        EXPECT_TRUE(Near(image, right - 3, bottom - 3, kYellow, 0));
+    }
 }
 
 }  // namespace vtr::test

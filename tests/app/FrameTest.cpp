@@ -313,7 +313,7 @@ TEST_F(ShellTest, NoSettingsFileStartsWithTheDefaults)
     EXPECT_EQ(m_view->m_nBase, 0);
 }
 
-TEST_F(ShellTest, DisabledCommandsNeverRunWhicheverWayTheyArrive)
+TEST_F(ShellTest, MenuEventOfADisabledCommandRunsNothingAndUpdateUiGreysIt)
 {
     OpenFrame();
     int ranDisabled = 0;

@@ -202,16 +202,6 @@ TEST_F(GlobalChartTest, TheoreticalBaseColoursByDeviation)
     EXPECT_TRUE(HasDot(8, 10));
 }
 
-// A hover used to clear m_bDrawCells and get a paint without cells, which then showed wherever
-// the window was later repainted from that picture. Every paint draws the cells now.
-TEST_F(GlobalChartTest, EveryPaintDrawsTheCells)
-{
-    folder.WriteTable({GroundState(2, 2, 1)});
-    s.m_bDrawCells = false;
-    EXPECT_EQ(Draw(), "Number of displayed nuclides : 1");
-    EXPECT_TRUE(Filled(2, 2, Colour(s, s.ColourMap()[0])));
-}
-
 TEST_F(GlobalChartTest, GridStopsNumbersAndAxisCaptions)
 {
     s.m_bGrid = true;

@@ -317,24 +317,93 @@ TEST_F(TempFolder, UnwritableProgramFolderSavesToTheUserFolderAndReadsItBack)
     EXPECT_EQ((*loaded)->config.record, DistinctRecord());
 }
 
-TEST_F(TempFolder, TheNewerOfTheTwoSettingsFilesWins)
+// The newer of the two files used to win: a program folder copied or reinstalled with its own
+// config.cfg got a newer time than the user's copy and hid the user's settings for good.
+TEST_F(TempFolder, TheUsersCopyWinsWhateverTheFileTimes)
 {
     fs::path prog = m_dir / "prog";
     fs::path user = m_dir / "user";
     fs::create_directories(prog);
     fs::create_directories(user);
-    ConfigRecord a;
-    a.parity = 1;
-    ConfigRecord b;
-    b.parity = 2;
-    ASSERT_TRUE(WriteConfigFile(prog / "config.cfg", a));
-    ASSERT_TRUE(WriteConfigFile(user / "config.cfg", b));
-    auto now = fs::file_time_type::clock::now();
-    fs::last_write_time(user / "config.cfg", now - std::chrono::hours(2));
-    fs::last_write_time(prog / "config.cfg", now - std::chrono::hours(1));
+    ConfigRecord shipped;
+    shipped.parity = 1;
+    ConfigRecord kept;
+    kept.parity = 2;
+    ASSERT_TRUE(WriteConfigFile(prog / "config.cfg", shipped));
+    ASSERT_TRUE(WriteConfigFile(user / "config.cfg", kept));
+    const auto now = fs::file_time_type::clock::now();
+    for (auto progTime : {now + std::chrono::hours(24 * 365), now - std::chrono::hours(1)}) {
+        fs::last_write_time(prog / "config.cfg", progTime);
+        auto loaded = LoadConfig(prog, user);
+        ASSERT_TRUE(loaded && loaded->has_value());
+        EXPECT_EQ((*loaded)->path, user / "config.cfg");
+        EXPECT_EQ((*loaded)->config.record.parity, 2);
+    }
+    // Without the user's copy, the program folder's own.
+    fs::remove(user / "config.cfg");
     EXPECT_EQ((*LoadConfig(prog, user))->config.record.parity, 1);
-    fs::last_write_time(user / "config.cfg", now);
-    EXPECT_EQ((*LoadConfig(prog, user))->config.record.parity, 2);
+}
+
+TEST_F(TempFolder, ASaveIntoAWritableProgramFolderRemovesTheStaleUserCopy)
+{
+    fs::path prog = m_dir / "prog";
+    fs::path user = m_dir / "user";
+    fs::create_directories(prog);
+    fs::create_directories(user);
+    ConfigRecord older;
+    older.parity = 1;
+    ASSERT_TRUE(WriteConfigFile(user / "config.cfg", older));
+
+    auto saved = SaveConfig(prog, user, DistinctRecord());
+    ASSERT_TRUE(saved) << saved.error().Message();
+    EXPECT_EQ(*saved, prog / "config.cfg");
+    EXPECT_FALSE(fs::exists(user / "config.cfg"));
+    auto loaded = LoadConfig(prog, user);
+    ASSERT_TRUE(loaded && loaded->has_value());
+    EXPECT_EQ((*loaded)->path, prog / "config.cfg");
+    EXPECT_EQ((*loaded)->config.record, DistinctRecord());
+
+    // One folder for both: the file just saved stays.
+    ASSERT_TRUE(SaveConfig(prog, prog, DistinctRecord()));
+    EXPECT_EQ(Slurp(prog / "config.cfg"), GoldenBytes());
+}
+
+// The chosen file used to be the only one tried. A folder standing where the file should be
+// cannot be read, by root either.
+TEST_F(TempFolder, AnUnreadableCopyGivesWayToTheOther)
+{
+    fs::path prog = m_dir / "prog";
+    fs::path user = m_dir / "user";
+    fs::create_directories(prog);
+    fs::create_directories(user / "config.cfg");
+    ConfigRecord own;
+    own.parity = 3;
+    ASSERT_TRUE(WriteConfigFile(prog / "config.cfg", own));
+    // Chosen first by every rule: the user's, and the newer.
+    fs::last_write_time(user / "config.cfg", fs::file_time_type::clock::now() + std::chrono::hours(1));
+
+    auto loaded = LoadConfig(prog, user);
+    ASSERT_TRUE(loaded && loaded->has_value()) << (loaded ? "" : loaded.error().Message());
+    EXPECT_EQ((*loaded)->path, prog / "config.cfg");
+    EXPECT_EQ((*loaded)->config.record.parity, 3);
+    // A save beside the program leaves the unreadable thing alone and is read back.
+    ConfigRecord next;
+    next.parity = 4;
+    ASSERT_TRUE(SaveConfig(prog, user, next));
+    EXPECT_TRUE(fs::is_directory(user / "config.cfg"));
+    EXPECT_EQ((*LoadConfig(prog, user))->config.record.parity, 4);
+
+    // The other way round: the program folder's copy unreadable, the user's read.
+    fs::remove_all(user / "config.cfg");
+    fs::remove(prog / "config.cfg");
+    fs::create_directory(prog / "config.cfg");
+    auto none = LoadConfig(prog, user);
+    ASSERT_FALSE(none);  // nothing readable: the reason, not "no settings"
+    EXPECT_NE(none.error().Message().find("config.cfg"), std::string::npos);
+    ASSERT_TRUE(WriteConfigFile(user / "config.cfg", own));
+    auto fallback = LoadConfig(prog, user);
+    ASSERT_TRUE(fallback && fallback->has_value());
+    EXPECT_EQ((*fallback)->path, user / "config.cfg");
 }
 
 TEST_F(TempFolder, SaveFailsWithAReasonWhenNoFolderCanBeWritten)

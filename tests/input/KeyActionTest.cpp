@@ -1,15 +1,13 @@
 #include "app/state/CommandIds.h"
 #include "app/KeyboardInput.h"
 #include "app/state/KeyboardInput.h"
-#include "tests/input/InputFixture.h"
+#include "app/state/MenuTables.h"
 
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
 namespace vtr {
 namespace {
-
-using testing::InputFixture;
 
 TEST(KeyCodes, WxKeysGiveTheVirtualKeyNumbers)
 {
@@ -36,37 +34,38 @@ TEST(KeyCodes, WxKeysGiveTheVirtualKeyNumbers)
 
 TEST(KeyActions, NumericPadPlusAndMinusFollowTheAcceleratorsInForce)
 {
-    InputFixture fx;
-    auto s = fx.RegionalAtIron();
-    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_ADD, wxMOD_NONE).command, ID_ZOOM_IN);
-    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_SUBTRACT, wxMOD_NONE).command, ID_ZOOM_OUT);
+    EXPECT_EQ(KeyDownAction(kAccelCharts, WXK_NUMPAD_ADD, wxMOD_NONE).command, ID_ZOOM_IN);
+    EXPECT_EQ(KeyDownAction(kAccelCharts, WXK_NUMPAD_SUBTRACT, wxMOD_NONE).command, ID_ZOOM_OUT);
     // With Ctrl held the accelerator does not fire: the key goes to the chart.
-    const KeyAction ctrl = KeyDownAction(*s, WXK_NUMPAD_ADD, wxMOD_CONTROL);
+    const KeyAction ctrl = KeyDownAction(kAccelCharts, WXK_NUMPAD_ADD, wxMOD_CONTROL);
     EXPECT_FALSE(ctrl.command);
     EXPECT_EQ(ctrl.virtualKey, kVkAdd);
 
-    s->m_nChartKind = 3;  // decay chain: numeric-pad minus hides a generation, '+' adds one
-    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_SUBTRACT, wxMOD_NONE).command, ID_CHAIN_LESS);
-    const KeyAction plus = KeyDownAction(*s, WXK_NUMPAD_ADD, wxMOD_NONE);
+    // Decay chain: numeric-pad minus hides a generation, the typed '+' adds one.
+    EXPECT_EQ(KeyDownAction(kAccelChain, WXK_NUMPAD_SUBTRACT, wxMOD_NONE).command, ID_CHAIN_LESS);
+    const KeyAction plus = KeyDownAction(kAccelChain, WXK_NUMPAD_ADD, wxMOD_NONE);
     EXPECT_FALSE(plus.command);
     EXPECT_EQ(plus.virtualKey, kVkAdd);
-    EXPECT_EQ(CharAction(*s, '+', wxMOD_NONE).command, ID_CHAIN_MORE);
+    EXPECT_EQ(CharAction(kAccelChain, '+', wxMOD_NONE).command, ID_CHAIN_MORE);
 }
 
 TEST(KeyActions, MovesCarryCtrlAndCharactersMapByTable)
 {
-    InputFixture fx;
-    auto s = fx.RegionalAtIron();
-    EXPECT_EQ(KeyDownAction(*s, WXK_RIGHT, wxMOD_CONTROL), (KeyAction{std::nullopt, kVkRight, true}));
-    EXPECT_EQ(KeyDownAction(*s, WXK_NUMPAD_MULTIPLY, wxMOD_NONE),
+    EXPECT_EQ(KeyDownAction(kAccelCharts, WXK_RIGHT, wxMOD_CONTROL),
+              (KeyAction{std::nullopt, kVkRight, true}));
+    EXPECT_EQ(KeyDownAction(kAccelCharts, WXK_NUMPAD_MULTIPLY, wxMOD_NONE),
               (KeyAction{std::nullopt, kVkMultiply, false}));
-    EXPECT_FALSE(CharAction(*s, '*', wxMOD_NONE).command);  // regional chart: '*' is a move key
-    EXPECT_FALSE(CharAction(*s, '+', wxMOD_NONE).command);
+    // The charts' table: '*' is a move key of the regional chart, '+' nothing.
+    EXPECT_FALSE(CharAction(kAccelCharts, '*', wxMOD_NONE).command);
+    EXPECT_FALSE(CharAction(kAccelCharts, '+', wxMOD_NONE).command);
 
-    s->m_b3D = true;
-    EXPECT_EQ(CharAction(*s, '*', wxMOD_NONE).command, 292);
-    EXPECT_EQ(CharAction(*s, '.', wxMOD_NONE).command, 293);
-    EXPECT_FALSE(CharAction(*s, 0x20AC, wxMOD_NONE).command);  // a character outside ASCII
+    EXPECT_EQ(CharAction(kAccel3D, '*', wxMOD_NONE).command, ID_3D_SYMBOLS);
+    EXPECT_EQ(CharAction(kAccel3D, '.', wxMOD_NONE).command, ID_3D_BOXES);
+    EXPECT_FALSE(CharAction(kAccel3D, 'R', wxMOD_NONE).command);  // R is the frame's accelerator
+    EXPECT_FALSE(CharAction(kAccel3D, 0x20AC, wxMOD_NONE).command);  // a character outside ASCII
+    // Characters are commands only as typed characters, not as the key-down of their key.
+    EXPECT_FALSE(KeyDownAction(kAccel3D, '.', wxMOD_NONE).command);
+    EXPECT_FALSE(KeyDownAction(kAccel3D, '*', wxMOD_NONE).command);
 }
 
 }  // namespace

@@ -80,27 +80,24 @@ TEST(GlobalHover, KnownNuclideBecomesCurrentAndOnlyTheCaptionStripIsRepainted)
     EXPECT_EQ(s->m_pNuclide, (NuclideId{26, 30}));
     EXPECT_EQ(s->m_nNuclideClass, testing::kFe56Decay);
     EXPECT_EQ(out.statusText, "Z=26   N=30 : Iron (Fe)");
-    EXPECT_TRUE(s->m_bDrawCells);  // the paint renders the whole picture, cells included
     EXPECT_FALSE(out.redraw);
     // Left 240 + 1 from the right, 6 rows of 24 and one pixel above the legend box.
     EXPECT_EQ(out.redrawArea, (Rect{659, 215, 900, 360}));
     EXPECT_EQ(s->m_nChartKind, 0);
 }
 
-TEST(GlobalHover, FullRedrawPendingOrLegendHiddenKeepsTheCells)
+TEST(GlobalHover, FullRedrawPendingRepaintsAllAndLegendHiddenStillRepaintsTheStrip)
 {
     InputFixture fx;
     auto pending = GlobalState(fx);
     pending->m_bRedraw = true;
     const InputOutcome a = HandleMouseMove(*pending, GlobalPoint(26, 30), kGlobalClient);
-    EXPECT_TRUE(pending->m_bDrawCells);
     EXPECT_TRUE(a.redraw);
     EXPECT_FALSE(a.redrawArea);
 
     auto hidden = GlobalState(fx);
     hidden->m_bLegend = false;
     const InputOutcome b = HandleMouseMove(*hidden, GlobalPoint(26, 30), kGlobalClient);
-    EXPECT_TRUE(hidden->m_bDrawCells);
     EXPECT_TRUE(b.redrawArea);
 }
 
@@ -115,7 +112,6 @@ TEST(GlobalHover, EmptyCellClearsTheCurrentNuclideAndALeftClickThenDoesNothing)
         EXPECT_FALSE(s->m_pNuclide);
         EXPECT_EQ(s->m_nNuclideClass, -1);
         EXPECT_EQ(out.statusText, english ? "Ready" : "Pr\xEAt");
-        EXPECT_TRUE(s->m_bDrawCells);
         EXPECT_TRUE(out.redrawArea);
 
         const InputOutcome click = HandleLeftButtonUp(*s, GlobalPoint(26, 100), kGlobalClient);
@@ -439,17 +435,15 @@ TEST(LegendClicks, DeviationLegendInTheParityModeHasNineRows)
     EXPECT_EQ(s->m_nChartKind, 0);
 }
 
-TEST(LegendClicks, AToggleAfterAHoverRedrawsTheCells)
+TEST(LegendClicks, AToggleAfterAHoverRepaintsTheWholeWindow)
 {
     InputFixture fx;
     auto s = GlobalState(fx);
     HandleMouseMove(*s, GlobalPoint(26, 30), kGlobalClient);
-    ASSERT_TRUE(s->m_bDrawCells);  // a hover never leaves the picture without cells
     ASSERT_FALSE(s->m_bRedraw);
     const InputOutcome out = HandleLeftButtonUp(*s, SwatchCentre(kGlobalClient, 2), kGlobalClient);
     EXPECT_TRUE(out.redraw);
     EXPECT_TRUE(s->m_bRedraw);
-    EXPECT_TRUE(s->m_bDrawCells);
     EXPECT_FALSE(s->m_bBinVisible[2]);
 }
 

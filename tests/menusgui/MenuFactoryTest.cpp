@@ -217,19 +217,6 @@ TEST(AcceleratorTableTest, LettersInEitherCaseAndKeysOfEachTable)
     EXPECT_EQ(CommandOf(chain, Key(wxEVT_KEY_DOWN, 'G', true)), ID_GLOBAL_CHART);
 }
 
-TEST(AcceleratorTableTest, ViewHandlesCharactersAndNumericPad)
-{
-    EXPECT_EQ(ViewShortcutCommand(kAccelCharts, Key(wxEVT_KEY_DOWN, WXK_NUMPAD_ADD)), ID_ZOOM_IN);
-    EXPECT_EQ(ViewShortcutCommand(kAccelCharts, Key(wxEVT_KEY_DOWN, WXK_NUMPAD_SUBTRACT)), ID_ZOOM_OUT);
-    EXPECT_FALSE(ViewShortcutCommand(kAccelCharts, Key(wxEVT_CHAR, '+')));
-    EXPECT_EQ(ViewShortcutCommand(kAccelChain, Key(wxEVT_CHAR, '+')), ID_CHAIN_MORE);
-    EXPECT_EQ(ViewShortcutCommand(kAccelChain, Key(wxEVT_KEY_DOWN, WXK_NUMPAD_SUBTRACT)), ID_CHAIN_LESS);
-    EXPECT_EQ(ViewShortcutCommand(kAccel3D, Key(wxEVT_CHAR, '*')), ID_3D_SYMBOLS);
-    EXPECT_EQ(ViewShortcutCommand(kAccel3D, Key(wxEVT_CHAR, '.')), ID_3D_BOXES);
-    EXPECT_FALSE(ViewShortcutCommand(kAccel3D, Key(wxEVT_KEY_DOWN, '.')));
-    EXPECT_FALSE(ViewShortcutCommand(kAccel3D, Key(wxEVT_CHAR, 'R')));
-}
-
 TEST_F(MenuFactoryTest, AcceleratorsLoadIntoTheFrame)
 {
     EXPECT_TRUE(SetAccelerators(m_frame, kAccelChain));

@@ -64,7 +64,6 @@ TEST_F(ViewStateTest, FreshViewHasTheStartingDefaults)
     EXPECT_TRUE(v.m_bMagic);
     EXPECT_TRUE(v.m_bDots);
     EXPECT_TRUE(v.m_bLegend);
-    EXPECT_TRUE(v.m_bDrawCells);
     EXPECT_TRUE(v.m_bRedraw);
     EXPECT_EQ(v.m_nLegendWidth, 240);
     EXPECT_EQ(v.m_nLegendHeight, 240);

@@ -6,10 +6,12 @@
 #include "app/state/CommandIds.h"
 #include "app/state/MenuTables.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
 #include <functional>
+#include <vector>
 
 namespace vtr::test {
 
@@ -259,6 +261,64 @@ TEST_F(MenusWiringTest, FrameworkCommandsComeBackFromTheirWxItemIds)
     tool.SetEventObject(m_frame->GetToolBar());
     m_frame->GetToolBar()->HandleWindowEvent(tool);
     EXPECT_FALSE(m_view->m_bLegend);
+}
+
+// The swap that follows a command used to run inside the command's event: a tool whose command
+// changes the chart had the toolbar cleared, and itself deleted, while its click was still being
+// processed. The swap now waits until the event is over.
+TEST_F(MenusWiringTest, AToolWhoseCommandSwapsTheToolbarOutlivesItsOwnClick)
+{
+    Open();
+    OpenRegionalAtIron();
+    ASSERT_EQ(ToolIdsShown(), *ToolBarButtons(kToolBarRegional));
+    wxToolBar* bar = m_frame->GetToolBar();
+    const wxToolBarToolBase* clicked = bar->FindById(WxItemId(ID_ZOOM_IN));
+    ASSERT_NE(clicked, nullptr);
+
+    // The zoom button bound to the switch back to the global chart, as a chart switch on a
+    // toolbar button would be.
+    bool toolKeptDuringItsClick = false;
+    std::vector<int> toolsDuringItsClick;
+    m_view->BindCommand(ID_ZOOM_IN, [&] {
+        m_view->RunCommand(ID_GLOBAL_CHART);
+        toolKeptDuringItsClick = bar->FindById(WxItemId(ID_ZOOM_IN)) == clicked;
+        toolsDuringItsClick = ToolIdsShown();
+    });
+    // What wxGTK does when the button is clicked.
+    bar->OnLeftClick(WxItemId(ID_ZOOM_IN), false);
+    EXPECT_EQ(m_view->m_nChartKind, 0);
+    EXPECT_TRUE(toolKeptDuringItsClick);
+    EXPECT_EQ(toolsDuringItsClick, *ToolBarButtons(kToolBarRegional));
+    EXPECT_EQ(ToolIdsShown(), *ToolBarButtons(kToolBarRegional));  // until the event loop runs
+
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(ToolIdsShown(), *ToolBarButtons(kToolBarGlobal));
+    EXPECT_EQ(MenuTitlesShown(), MenuTitles(kMenuGlobalEn));
+    EXPECT_EQ(AcceleratorCommand('G'), ID_GLOBAL_CHART);
+    EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccelCharts);
+    const wxToolBarToolBase* grid = m_frame->GetToolBar()->FindById(WxItemId(ID_GRID));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(std::string(grid->GetShortHelp().utf8_str()), "Display/mask chart grid");
+}
+
+// Several swaps asked for before the event loop runs end as the last one asked.
+TEST_F(MenusWiringTest, SwapsWaitingTogetherEndAsTheLastCommandLeftTheState)
+{
+    Open();
+    OpenRegionalAtIron();
+    wxCommandEvent french(wxEVT_MENU, WxItemId(ID_LANGUAGE_FRENCH));
+    french.SetEventObject(m_frame);
+    m_frame->HandleWindowEvent(french);
+    wxCommandEvent global(wxEVT_MENU, WxItemId(ID_GLOBAL_CHART));
+    global.SetEventObject(m_frame);
+    m_frame->HandleWindowEvent(global);
+    EXPECT_EQ(MenuTitlesShown(), MenuTitles(kMenuRegionalEn));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(MenuTitlesShown(), MenuTitles(kMenuGlobalFr));
+    EXPECT_EQ(ToolIdsShown(), *ToolBarButtons(kToolBarGlobal));
+    const wxToolBarToolBase* help = m_frame->GetToolBar()->FindById(WxItemId(ID_HELP_MANUAL));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(std::string(help->GetShortHelp().utf8_str()), "Aide (F1)");
 }
 
 TEST_F(MenusWiringTest, UpdateUiFollowsTheGateAndTheState)

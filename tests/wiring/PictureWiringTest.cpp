@@ -95,16 +95,21 @@ TEST_F(PictureWiringTest, LegendClickHidesABinAndAgainShowsIt)
 {
     Open();
     const Point iron = GlobalCell(26, 30);
+    const Point cobalt = GlobalCell(27, 29);
     const wxSize c = m_view->GetClientSize();
     const Size client{c.x, c.y};
     const Rect swatch = LegendSwatchRect(client, m_view->m_nLegendWidth, m_view->m_nLegendHeight,
                                          kFe56DecayClass - 1);
+    // A hover first: the click's repaint still draws every other cell.
+    Hover(cobalt);
+    ProcessPaints();
     // Four ground states of the fixture are stable (class 8): hydrogen-1, helium-4,
     // manganese-55 and iron-56.
     LeftClick(Centre(swatch));
     EXPECT_FALSE(m_view->m_bBinVisible[kFe56DecayClass - 1]);
     PaintNow();
     EXPECT_EQ(ShownPixel(iron), Palette(0));
+    EXPECT_EQ(ShownPixel(cobalt), ClassColour(1));
     EXPECT_EQ(ShownPixel(Centre(swatch)), Palette(0));
     EXPECT_EQ(m_view->m_nChartKind, 0);  // a click in the legend opens nothing
     EXPECT_EQ(Pane(1), "Number of displayed nuclides : " + std::to_string(kFixtureGroundStates - 4));

@@ -4,6 +4,7 @@
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/input/ElementNamesToZinc.h"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -63,9 +64,17 @@ void WiringTest::MenuCommand(int command)
     wxCommandEvent event(wxEVT_MENU, WxItemId(command));
     event.SetEventObject(m_frame);
     m_frame->HandleWindowEvent(event);
+    wxTheApp->ProcessPendingEvents();  // as the event loop does once the event is over
 }
 
 bool WiringTest::PressKey(int keyCode, int modifiers, int character)
+{
+    const bool handled = DeliverKey(keyCode, modifiers, character);
+    wxTheApp->ProcessPendingEvents();
+    return handled;
+}
+
+bool WiringTest::DeliverKey(int keyCode, int modifiers, int character)
 {
     wxKeyEvent down(wxEVT_KEY_DOWN);
     down.m_keyCode = keyCode;

@@ -29,11 +29,12 @@ protected:
     // Opens the frame and paints it once, so the chart has its cell size.
     void Open();
 
-    // A menu (or tool) event of a command, as wx sends it: with the wx item id.
+    // A menu (or tool) event of a command, as wx sends it: with the wx item id; then the
+    // pending events, as the event loop runs them once the event is over.
     void MenuCommand(int command);
     // A key as wxGTK delivers it: the frame's accelerator table first; when no accelerator
     // takes it, key-down on the view; when that is not handled, the character event. Returns
-    // whether something handled it.
+    // whether something handled it. The pending events run after it, as for MenuCommand.
     bool PressKey(int keyCode, int modifiers = wxMOD_NONE, int character = 0);
     void MouseEvent(wxEventType type, Point p, int wheelRotation = 0);
     void Hover(Point p) { MouseEvent(wxEVT_MOTION, p); }
@@ -54,6 +55,9 @@ protected:
     Rgb ShownPixel(Point p) const;
     Rgb Palette(int index) const;
     Rgb ClassColour(int colourClass) const;
+
+private:
+    bool DeliverKey(int keyCode, int modifiers, int character);
 };
 
 bool SameColour(Rgb a, Rgb b);
