@@ -168,17 +168,17 @@ void WxCanvas::Polygon(std::span<const Point> points)
     m_dc.DrawPolygon(static_cast<int>(wxpoints.size()), wxpoints.data(), 0, 0, wxODDEVEN_RULE);
 }
 
-WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& spec)
+WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& wanted)
 {
-    const InstalledFace face = MapFaceName(spec.face);
-    const int asked = spec.height == 0 ? kDefaultFontHeight : spec.height;
-    const int weight = face.bold ? 700 : std::clamp(spec.weight <= 0 ? 400 : spec.weight, 1, 1000);
+    const InstalledFace face = MapFaceName(wanted.face);
+    const int asked = wanted.height == 0 ? kDefaultFontHeight : wanted.height;
+    const int weight = face.bold ? 700 : std::clamp(wanted.weight <= 0 ? 400 : wanted.weight, 1, 1000);
     auto make = [&](int pixels) {
         return wxFont(wxFontInfo(wxSize(0, std::max(1, pixels)))
                           .FaceName(face.family)
                           .Weight(weight)
-                          .Italic(spec.italic)
-                          .Underlined(spec.underline));
+                          .Italic(wanted.italic)
+                          .Underlined(wanted.underline));
     };
     auto charHeight = [&](const wxFont& font) {
         m_dc.SetFont(font);
@@ -210,14 +210,14 @@ WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& spec)
 
 const WxCanvas::LoadedFont& WxCanvas::SelectCurrentFont()
 {
-    const FontSpec& spec = CurrentFont();
-    if (m_selected == nullptr || !(m_selectedSpec == spec)) {
-        const FontKey key{spec.face, spec.height, spec.weight, spec.italic, spec.underline};
+    const FontSpec& wanted = CurrentFont();
+    if (m_selected == nullptr || !(m_selectedSpec == wanted)) {
+        const FontKey key{wanted.face, wanted.height, wanted.weight, wanted.italic, wanted.underline};
         auto it = m_fonts.find(key);
         if (it == m_fonts.end())
-            it = m_fonts.emplace(key, LoadFont(spec)).first;
+            it = m_fonts.emplace(key, LoadFont(wanted)).first;
         m_selected = &it->second;
-        m_selectedSpec = spec;
+        m_selectedSpec = wanted;
     }
     m_dc.SetFont(m_selected->font);
     return *m_selected;

@@ -53,7 +53,7 @@ private:
     using FontKey = std::tuple<std::string, int, int, bool, bool>;
 
     const LoadedFont& SelectCurrentFont();
-    LoadedFont LoadFont(const FontSpec& spec);
+    LoadedFont LoadFont(const FontSpec& wanted);
     wxString ToWxText(std::string_view text, const LoadedFont& font) const;
     // Draws one line with its top-left corner at (x, y) in a line box of width `boxWidth`.
     void DrawTextRun(int x, int y, std::string_view text, int boxWidth);
