@@ -17,8 +17,8 @@
 namespace vtr::sample {
 namespace {
 
-const std::filesystem::path kCsv = std::filesystem::path(VANTREL_SOURCE_DIR) / ".." / "shared" /
-                                   "data" / "ground_states.csv";
+const std::filesystem::path kCsv =
+    std::filesystem::path(VANTREL_SOURCE_DIR) / "tools" / "sampledata" / "data" / "ground_states.csv";
 
 std::string ReadAll(const std::filesystem::path& p)
 {
