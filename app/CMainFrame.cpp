@@ -24,6 +24,14 @@ bool IsOwnCommandId(int id)
     return (id > 0 && id < wxID_LOWEST) || (id >= ID_FILE_NEW && id <= ID_APP_EXIT);
 }
 
+// Command and update-UI events of another top-level window (the print preview's own buttons use
+// small ids too) climb to this frame; they are that window's business, never our commands.
+bool ComesFromAnotherWindow(const wxEvent& event, const wxWindow* frame)
+{
+    const auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
+    return source != nullptr && wxGetTopLevelParent(const_cast<wxWindow*>(source)) != frame;
+}
+
 // Only check items and toggle tools may be given a check mark.
 bool IsCheckable(const wxUpdateUIEvent& event)
 {
@@ -138,6 +146,10 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 
 void CMainFrame::OnCommand(wxCommandEvent& event)
 {
+    if (ComesFromAnotherWindow(event, this)) {
+        event.Skip();
+        return;
+    }
     // Menus, tools and accelerators carry wx item ids; the view knows our command ids.
     const int command = CommandOfWxItem(event.GetId());
     if (m_view != nullptr && m_view->RunCommand(command))
@@ -151,7 +163,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
 {
     const int command = CommandOfWxItem(event.GetId());
-    if (m_view == nullptr || !IsOwnCommandId(command)) {
+    if (m_view == nullptr || !IsOwnCommandId(command) || ComesFromAnotherWindow(event, this)) {
         event.Skip();
         return;
     }

@@ -477,6 +477,8 @@ void CVantrelView::OnFilePrintPreview()
     }
     wxWindow* top = wxGetTopLevelParent(this);
     auto* frame = new wxPreviewFrame(preview, top, wxString::FromUTF8(m_bEnglish ? "Print Preview" : "Aper\xC3\xA7u avant impression"));
+    // The preview's buttons are its own: their events stop at its frame.
+    frame->SetExtraStyle(frame->GetExtraStyle() | wxWS_EX_BLOCK_EVENTS);
     frame->Initialize();
     frame->Show();
 }

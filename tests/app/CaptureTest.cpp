@@ -8,6 +8,7 @@
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/print.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -315,6 +316,37 @@ TEST_F(CaptureTest, PrintedPageFitsTheMarginKeepingTheAspect)
         EXPECT_TRUE(Near(image, margin + 2, bottom - 3, kGreen, 0));
         EXPECT_TRUE(Near(image, right - 3, bottom - 3, kYellow, 0));
     }
+}
+
+// Regression: the preview's Close and Print buttons (small ids like our commands) were greyed by
+// the main frame's command gate, so the preview could not be closed from its own bar.
+TEST_F(CaptureTest, PrintPreviewKeepsItsOwnButtons)
+{
+    ASSERT_TRUE(m_view->RunCommand(ID_FILE_PRINT_PREVIEW));
+    wxPreviewFrame* preview = nullptr;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (auto* p = wxDynamicCast(w, wxPreviewFrame))
+                preview = p;
+        return preview != nullptr;
+    }));
+    wxPreviewControlBar* bar = preview->GetControlBar();
+    ASSERT_NE(bar, nullptr);
+    wxWindow* close = bar->FindWindow(wxID_PREVIEW_CLOSE);
+    ASSERT_NE(close, nullptr);
+    bar->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    Pump();
+    EXPECT_TRUE(close->IsEnabled());
+
+    wxCommandEvent click(wxEVT_BUTTON, wxID_PREVIEW_CLOSE);
+    click.SetEventObject(close);
+    close->GetEventHandler()->ProcessEvent(click);
+    EXPECT_TRUE(PumpUntil([&] {
+        for (wxWindow* w : wxTopLevelWindows)
+            if (wxDynamicCast(w, wxPreviewFrame) && !w->IsBeingDeleted())
+                return false;
+        return true;
+    }));
 }
 
 }  // namespace vtr::test
