@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -27,27 +28,26 @@ constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kRepetitions = 15;
 
-// The sample installation's folder, or empty (with the reason in `why`) when it is not built.
-std::filesystem::path SampleFolder(std::string& why)
+// The view on the sample installation, or nothing (the benchmark skipped with the reason) when
+// the installation is not built.
+std::unique_ptr<vtr::ViewState> SampleView(benchmark::State& st)
 {
     const std::filesystem::path folder = vtr::ProgramFolder();
     if (!std::filesystem::exists(vtr::ResolveDataPath(folder, vtr::kNuclideTablePath))) {
-        why = "no sample installation in " + folder.string() +
-              " (build the vantrel_sample_installation target)";
-        return {};
+        const std::string why = "no sample installation in " + folder.string() +
+                                " (build the vantrel_sample_installation target)";
+        st.SkipWithError(why.c_str());
+        return nullptr;
     }
-    return folder;
+    return std::make_unique<vtr::ViewState>(folder);
 }
 
 void BM_GlobalChartPaintWxCanvas(benchmark::State& st)
 {
-    std::string why;
-    const std::filesystem::path folder = SampleFolder(why);
-    if (folder.empty()) {
-        st.SkipWithError(why.c_str());
+    const auto sample = SampleView(st);
+    if (!sample)
         return;
-    }
-    vtr::ViewState view(folder);
+    vtr::ViewState& view = *sample;
     wxBitmap bitmap(kWidth, kHeight, 24);
     wxMemoryDC dc(bitmap);
     vtr::WxCanvas canvas(dc);
@@ -60,13 +60,10 @@ void BM_GlobalChartPaintWxCanvas(benchmark::State& st)
 
 void BM_GlobalChartPaintRecording(benchmark::State& st)
 {
-    std::string why;
-    const std::filesystem::path folder = SampleFolder(why);
-    if (folder.empty()) {
-        st.SkipWithError(why.c_str());
+    const auto sample = SampleView(st);
+    if (!sample)
         return;
-    }
-    vtr::ViewState view(folder);
+    vtr::ViewState& view = *sample;
     vtr::RecordingCanvas canvas(vtr::Size{kWidth, kHeight});
     for (auto _ : st) {
         canvas.Clear();
@@ -83,13 +80,10 @@ void BM_GlobalChartPaintRecording(benchmark::State& st)
 // to the window. The pointer alternates between two nuclides so every step changes the caption.
 void BM_GlobalChartHover(benchmark::State& st)
 {
-    std::string why;
-    const std::filesystem::path folder = SampleFolder(why);
-    if (folder.empty()) {
-        st.SkipWithError(why.c_str());
+    const auto sample = SampleView(st);
+    if (!sample)
         return;
-    }
-    vtr::ViewState view(folder);
+    vtr::ViewState& view = *sample;
     wxBitmap backBuffer(kWidth, kHeight, 24);
     wxBitmap window(kWidth, kHeight, 24);
     wxMemoryDC back(backBuffer);
@@ -119,13 +113,10 @@ void BM_GlobalChartHover(benchmark::State& st)
 // The lookup alone: the nuclide under the pointer found in the nuclide table.
 void BM_GlobalChartHoverLookup(benchmark::State& st)
 {
-    std::string why;
-    const std::filesystem::path folder = SampleFolder(why);
-    if (folder.empty()) {
-        st.SkipWithError(why.c_str());
+    const auto sample = SampleView(st);
+    if (!sample)
         return;
-    }
-    vtr::ViewState view(folder);
+    vtr::ViewState& view = *sample;
     view.m_bRedraw = false;
     const vtr::Size client{kWidth, kHeight};
     const vtr::GlobalChartGeometry g = vtr::GlobalChartGeometry::ForSurface(client);
