@@ -1,27 +1,9 @@
 #include "chart/RegionalTextSource.h"
 
 #include "chart/RegionalTextBuilders.h"
-#include "data/BinaryIo.h"
-
-#include <fstream>
-#include <iterator>
+#include "data/ReadFileBounded.h"
 
 namespace vtr {
-
-namespace {
-
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad())
-        return std::nullopt;
-    return bytes;
-}
-
-}  // namespace
 
 void RegionalTextSource::LoadNuclideTexts(const std::filesystem::path& pointerFile,
                                           const std::filesystem::path& textFile)
@@ -29,16 +11,15 @@ void RegionalTextSource::LoadNuclideTexts(const std::filesystem::path& pointerFi
     m_offsets.clear();
     m_textBytes.clear();
     m_haveTexts = false;
-    std::optional<std::string> pointers = ReadWholeFile(pointerFile);
-    std::optional<std::string> texts = ReadWholeFile(textFile);
+    // The texts of a real installation are a few hundred kilobytes; the ceiling only keeps a wrong
+    // file from being read without bound.
+    constexpr std::size_t kMaxTextBytes = 256u << 20;
+    Result<std::vector<std::uint32_t>> pointers = ReadNuclideTextPointers(pointerFile);
+    Result<std::string> texts = ReadFileBounded(textFile, kMaxTextBytes);
     if (!pointers || !texts)
         return;
-    // Trailing bytes that make no whole entry are not an entry.
-    const std::size_t count = pointers->size() / 4;
-    m_offsets.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        m_offsets.push_back(LoadLe32(pointers->data() + 4 * i));
-    m_textBytes = std::move(*texts);
+    m_offsets = std::move(pointers.value());
+    m_textBytes = std::move(texts.value());
     m_haveTexts = true;
 }
 

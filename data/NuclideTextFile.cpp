@@ -10,6 +10,7 @@
 #include "data/BinaryIo.h"
 #include "data/CFile.h"
 #include "data/NuclideRecord.h"
+#include "data/ReadFileBounded.h"
 
 namespace vtr {
 
@@ -192,6 +193,20 @@ Status WriteNuclideTextFiles(const std::filesystem::path& textFile,
     if (Status s = WriteFileAtomically(textFile, textBytes); !s)
         return s;
     return WriteFileAtomically(pointerFile, pointerBytes);
+}
+
+Result<std::vector<std::uint32_t>> ReadNuclideTextPointers(const std::filesystem::path& pointerFile)
+{
+    // Four bytes for each of at most a few hundred thousand states.
+    constexpr std::size_t kMaxPointerBytes = 16u << 20;
+    Result<std::string> bytes = ReadFileBounded(pointerFile, kMaxPointerBytes);
+    if (!bytes)
+        return bytes.error();
+    std::vector<std::uint32_t> offsets;
+    offsets.reserve(bytes->size() / 4);
+    for (std::size_t i = 0; i + 4 <= bytes->size(); i += 4)
+        offsets.push_back(LoadLe32(bytes->data() + i));
+    return offsets;
 }
 
 }  // namespace vtr

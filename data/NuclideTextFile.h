@@ -52,6 +52,11 @@ struct NuclideTextOffsets {
 Result<std::optional<NuclideTextOffsets>> FindNuclideTextOffsets(
     const std::filesystem::path& nuclideTable, const std::filesystem::path& pointerFile, int z, int n);
 
+// Every offset of pointerw.if1, entry i for record i of the nuclide table; trailing bytes that
+// make no whole entry are not an entry. An error when the file cannot be read or is larger than
+// any real pointer file.
+Result<std::vector<std::uint32_t>> ReadNuclideTextPointers(const std::filesystem::path& pointerFile);
+
 // The record at `offset` in atomesw.if1. A field that the end of the file cuts off is empty,
 // and so is every field after it; an offset at or past the end gives 19 empty fields. An error
 // only when the file cannot be opened or read.

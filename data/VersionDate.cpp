@@ -54,6 +54,13 @@ DataError Fail(const std::string& file, std::string why)
 
 }  // namespace
 
+std::string_view VersionMonthAbbreviation(int month)
+{
+    if (month < 1 || month > 12)
+        return {};
+    return kAbbrev[static_cast<std::size_t>(month - 1)];
+}
+
 Result<VersionDate> ParseVersionDate(std::string_view bytes, const std::string& fileName)
 {
     if (bytes.size() <= kVersionDateOffset)

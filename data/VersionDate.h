@@ -38,6 +38,10 @@ Result<VersionDate> ReadVersionDate(const std::filesystem::path& path);
 // shown as read.
 std::string FormatVersionLine(const VersionDate& date, bool english, std::string_view prefix);
 
+// The three-letter French month abbreviation of month 1..12 as Ref.if1 stores it ("jan" ...
+// "dec"); empty for any other number.
+std::string_view VersionMonthAbbreviation(int month);
+
 // The status-bar text: "Tamrix version :  January 1st, 2022" / "Version Tamrix du  1 janvier 2022".
 std::string FormatVersionText(const VersionDate& date, bool english);
 

@@ -1,16 +1,9 @@
 #include "data/VersionDateWriter.h"
 
-#include <array>
-
 #include "data/AtomicFile.h"
 #include "data/VersionDate.h"
 
 namespace vtr {
-
-namespace {
-constexpr std::array<const char*, 12> kMonthAbbrev = {"jan", "fev", "mar", "avr", "mai", "jui",
-                                                      "jul", "aou", "sep", "oct", "nov", "dec"};
-}  // namespace
 
 Result<std::string> EncodeVersionDateFile(int year, int month, int day, const std::string& title)
 {
@@ -23,8 +16,9 @@ Result<std::string> EncodeVersionDateFile(int year, int month, int day, const st
             c = ' ';
     bytes.resize(kVersionDateOffset, ' ');
     // The closing '.' after the year is the byte that readers drop from the year token.
-    bytes += std::to_string(day) + " " + kMonthAbbrev[static_cast<std::size_t>(month - 1)] + " " +
-             std::to_string(year) + ". \r\n";
+    bytes += std::to_string(day) + " ";
+    bytes += VersionMonthAbbreviation(month);
+    bytes += " " + std::to_string(year) + ". \r\n";
     return bytes;
 }
 

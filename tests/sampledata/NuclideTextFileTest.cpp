@@ -114,6 +114,15 @@ TEST_F(NuclideTextFileTest, ShortPointerFileGivesOffsetZero)
     EXPECT_EQ((*li7)->ground, 0u);
 }
 
+TEST_F(NuclideTextFileTest, AllPointersAreReadAsWholeEntries)
+{
+    ASSERT_TRUE(WriteFileAtomically(pointers(), Offsets({19, 40}) + std::string("\x01\x02", 2)));
+    auto all = ReadNuclideTextPointers(pointers());
+    ASSERT_TRUE(all);
+    EXPECT_EQ(*all, (std::vector<std::uint32_t>{19, 40}));
+    EXPECT_FALSE(ReadNuclideTextPointers(dir / "none.if1"));
+}
+
 TEST_F(NuclideTextFileTest, StatesOutsideZeroToTwoAreIgnored)
 {
     std::vector<NuclideRecord> odd = {MakeNuclideRecord(3, 3, 5, {}), MakeNuclideRecord(3, 3, 0, {}),
