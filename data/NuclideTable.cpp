@@ -66,23 +66,30 @@ Status WriteNuclideTable(const std::filesystem::path& file, const std::vector<Nu
     return WriteFileAtomically(file, bytes);
 }
 
-std::optional<FoundNuclideRecord> FindNuclideRecordWithIndex(const std::filesystem::path& file,
-                                                             int z, int n)
+Result<std::optional<FoundNuclideRecord>> SearchNuclideRecord(const std::filesystem::path& file,
+                                                              int z, int n)
 {
     CFile f = OpenCFile(file, "rb");
     if (!f)
-        return std::nullopt;
+        return OpenError(file);
     // The table is sorted by A with each ground state before its isomers: the first match is
     // the ground state, and a heavier record means the nuclide is not there.
     const long long wantedA = static_cast<long long>(z) + n;
     NuclideRecord r;
     for (std::size_t i = 0; ReadRecord(f.get(), r); ++i) {
         if (r.Z() == z && r.N() == n)
-            return FoundNuclideRecord{r, i};
+            return std::optional<FoundNuclideRecord>(FoundNuclideRecord{r, i});
         if (static_cast<long long>(r.z) + r.N() > wantedA)
             break;
     }
-    return std::nullopt;
+    return std::optional<FoundNuclideRecord>();
+}
+
+std::optional<FoundNuclideRecord> FindNuclideRecordWithIndex(const std::filesystem::path& file,
+                                                             int z, int n)
+{
+    Result<std::optional<FoundNuclideRecord>> found = SearchNuclideRecord(file, z, n);
+    return found ? *found : std::nullopt;
 }
 
 std::optional<NuclideRecord> FindNuclideRecord(const std::filesystem::path& file, int z, int n)

@@ -38,6 +38,10 @@ struct FoundNuclideRecord {
 std::optional<NuclideRecord> FindNuclideRecord(const std::filesystem::path& file, int z, int n);
 std::optional<FoundNuclideRecord> FindNuclideRecordWithIndex(const std::filesystem::path& file,
                                                              int z, int n);
+// The same search, telling a table that cannot be opened (an error) from a nuclide it does not
+// hold (nothing).
+Result<std::optional<FoundNuclideRecord>> SearchNuclideRecord(const std::filesystem::path& file,
+                                                              int z, int n);
 
 // Colour class 1..9 of a record in a display mode, or 0 for no class (class 0, classes above 9,
 // unused display modes, mode 14 without entries or beyond their count, a complementary class

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <utility>
 
 namespace vtr {
@@ -99,14 +98,12 @@ NuclideClassLookup ViewState::LookUpNuclideClass(NuclideId id) const
         return {};
     }
     const std::filesystem::path table = DataPath(kNuclideTablePath);
-    const std::optional<FoundNuclideRecord> found = FindNuclideRecordWithIndex(table, id.z, id.n);
-    if (!found) {
-        // The search answers nothing for a table it cannot open as for a nuclide it does not
-        // hold; only a miss needs to tell the two apart.
-        if (!std::ifstream(table, std::ios::binary))
-            return {NuclideClassStatus::Unreadable, -1};
+    const Result<std::optional<FoundNuclideRecord>> search = SearchNuclideRecord(table, id.z, id.n);
+    if (!search)
+        return {NuclideClassStatus::Unreadable, -1};
+    const std::optional<FoundNuclideRecord>& found = *search;
+    if (!found)
         return {};
-    }
     const ComplementaryEntries* comp = m_pCompEntries.empty() ? nullptr : &m_pCompEntries;
     return {NuclideClassStatus::Found,
             NuclideColourClass(found->record, found->index, m_nDataType, comp)};
