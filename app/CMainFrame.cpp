@@ -1,13 +1,13 @@
 #include "app/CMainFrame.h"
 
 #include "app/CVantrelView.h"
-#include "app/state/CommandIds.h"
-#include "app/state/MenuTables.h"
 #include "app/SettingsReplay.h"
+#include "control/MenuTables.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"
 #include "data/VersionDate.h"
 #include "platform/core/Desktop.h"
+#include "view/CommandIds.h"
 
 #include <wx/menu.h>
 #include <wx/statusbr.h>

@@ -3,8 +3,8 @@
 // version date), the chart view filling the rest, and the closing question that saves the
 // settings. Commands from menus, toolbar and accelerators go to the view first.
 
-#include "app/state/AppLanguage.h"
 #include "app/CVantrelDoc.h"
+#include "view/AppLanguage.h"
 
 #include <wx/frame.h>
 

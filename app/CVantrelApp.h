@@ -2,7 +2,7 @@
 // The application object: starts in English, installs the desktop seam and shows the main frame
 // on the program folder.
 
-#include "app/state/AppLanguage.h"
+#include "view/AppLanguage.h"
 
 #include <wx/app.h>
 

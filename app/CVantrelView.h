@@ -3,10 +3,10 @@
 // (ViewState). Paint goes through OnDraw, which draws into a back buffer and dispatches on the
 // chart kind; commands arrive from the frame by id and pass through IsCommandEnabled.
 
-#include "app/state/AppLanguage.h"
 #include "app/ChartDrawings.h"
-#include "app/state/MenuTables.h"
-#include "app/state/ViewState.h"
+#include "control/MenuTables.h"
+#include "view/AppLanguage.h"
+#include "view/ViewState.h"
 
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
@@ -56,7 +56,7 @@ public:
 
     // --- commands ---
     using CommandHandler = std::function<void()>;
-    // Binds a command id (app/state/CommandIds.h, not the wx item id) to its handler.
+    // Binds a command id (view/CommandIds.h, not the wx item id) to its handler.
     void BindCommand(int id, CommandHandler run);
     bool HasCommand(int id) const { return m_commands.count(id) != 0; }
     // The one gate: the state's rule, given whether a handler is bound.

@@ -1,9 +1,9 @@
 #include "app/ChartDrawings.h"
 
 #include "app/CVantrelView.h"
-#include "app/state/StatusTexts.h"
 #include "chart/GlobalChart.h"
 #include "chart/RegionalChart.h"
+#include "control/StatusTexts.h"
 #include "platform/core/Desktop.h"
 
 namespace vtr {

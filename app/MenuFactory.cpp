@@ -1,7 +1,7 @@
 #include "app/MenuFactory.h"
 
-#include "app/state/MenuTables.h"
 #include "app/ToolBarIcons.h"
+#include "control/MenuTables.h"
 
 #include <wx/app.h>
 #include <wx/frame.h>

@@ -23,7 +23,7 @@ bool FillToolBar(wxToolBar& bar, int toolbarId, bool english);
 void ApplyToolTips(wxToolBar& bar, bool english);
 
 // The frame's accelerator table: the letters in either case, F1 and Esc. Typed characters and
-// numeric-pad keys are left to the view (KeyDownAction and CharAction, app/KeyboardInput.h).
+// numeric-pad keys are left to the view (KeyDownAction and CharAction, app/WxKeyTranslation.h).
 wxAcceleratorTable BuildAcceleratorTable(int tableId);
 // Loads an accelerator table into the frame; false for an unknown id (the frame keeps its own).
 bool SetAccelerators(wxFrame* frame, int tableId);

@@ -1,9 +1,9 @@
 #pragma once
 // config.cfg and the view's state: the record written on closing, and the replay at start.
 
-#include "app/state/AppLanguage.h"
-#include "app/state/ViewState.h"
 #include "data/ConfigFile.h"
+#include "view/AppLanguage.h"
+#include "view/ViewState.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "app/ToolBarIcons.h"
 
-#include "app/state/CommandIds.h"
-#include "app/state/MenuTables.h"
+#include "control/MenuTables.h"
+#include "view/CommandIds.h"
 
 #include <wx/dcmemory.h>
 #include <wx/font.h>

@@ -1,14 +1,14 @@
 // Paint of the global chart and the hover step at 1920 x 1080 on the sample installation (the program folder, where
 // this executable is built), through WxCanvas on a bitmap and through RecordingCanvas.
 // Run under a display: xvfb-run -a bin/vantrel_bench_global_chart
-#include "app/state/MouseInput.h"
-#include "app/state/ViewState.h"
 #include "chart/GlobalChart.h"
 #include "chart/GlobalChartGeometry.h"
+#include "control/MouseInput.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 #include "platform/WxCanvas.h"
 #include "platform/core/RecordingCanvas.h"
+#include "view/ViewState.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,10 +5,10 @@
 //
 // The sample installation is the build folder's bin/ (built by the sample data tool); another
 // folder can be given in VANTREL_SAMPLE_FOLDER.
-#include "app/state/ViewState.h"
 #include "chart/RegionalChart.h"
 #include "platform/core/RecordingCanvas.h"
 #include "platform/core/RecordingDesktop.h"
+#include "view/ViewState.h"
 
 #ifdef VANTREL_BENCH_WITH_WX
 #include "platform/WxCanvas.h"

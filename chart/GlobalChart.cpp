@@ -1,8 +1,6 @@
 #include "chart/GlobalChart.h"
 
-#include "app/state/ViewState.h"
 #include "chart/CanvasStateGuard.h"
-#include "chart/ChartPalette.h"
 #include "chart/GlobalChartGeometry.h"
 #include "chart/LegendDrawing.h"
 #include "chart/ParityFilter.h"
@@ -10,6 +8,8 @@
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 #include "data/VersionDate.h"
+#include "view/ChartPalette.h"
+#include "view/ViewState.h"
 
 #include <string_view>
 #include <vector>
@@ -185,16 +185,6 @@ std::string VersionLineOf(const ViewState& s, bool englishUI)
 }
 
 }  // namespace
-
-int DeviationBin(std::int64_t deviation, const std::array<std::int32_t, 8>& edges)
-{
-    int bin = 1;
-    for (std::int32_t edge : edges) {
-        if (deviation > edge)
-            ++bin;
-    }
-    return bin;
-}
 
 std::string DisplayedCountText(int displayed, bool english)
 {

@@ -28,8 +28,4 @@ std::string DisplayedCountText(int displayed, bool english);
 // The legend's version line: "Version :  January 1st, 2022" / "Version du  1 janvier 2022".
 std::string GlobalVersionLine(const VersionDate& date, bool englishUI);
 
-// Legend bin 1..9 of a theory deviation d (keV) on the eight ascending edges: 1 + the number
-// of edges that d exceeds. A deviation equal to an edge falls in the lower bin.
-int DeviationBin(std::int64_t deviation, const std::array<std::int32_t, 8>& edges);
-
 }  // namespace vtr

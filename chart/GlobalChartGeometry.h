@@ -2,8 +2,8 @@
 // Where the global chart puts things: 180 columns (N, rightwards) by 120 rows (Z, upwards), the
 // cell size being the surface size divided by those counts. All divisions truncate toward zero.
 
-#include "app/state/ViewTypes.h"
 #include "platform/core/Geometry.h"
+#include "view/ViewTypes.h"
 
 #include <array>
 #include <optional>

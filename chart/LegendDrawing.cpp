@@ -1,9 +1,9 @@
 #include "chart/LegendDrawing.h"
 
-#include "app/state/ViewState.h"
 #include "chart/CanvasStateGuard.h"
-#include "chart/ChartPalette.h"
 #include "chart/LegendGeometry.h"
+#include "view/ChartPalette.h"
+#include "view/ViewState.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,6 @@
 #include "chart/LegendGeometry.h"
 
-#include "app/state/ViewState.h"
+#include "view/ViewState.h"
 
 #include <algorithm>
 

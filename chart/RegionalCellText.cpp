@@ -1,7 +1,7 @@
 #include "chart/RegionalCellText.h"
 
-#include "chart/ChartPalette.h"
 #include "chart/RegionalGeometry.h"
+#include "view/ChartPalette.h"
 
 #include <algorithm>
 #include <array>

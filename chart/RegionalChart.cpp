@@ -1,8 +1,8 @@
 #include "chart/RegionalChart.h"
 
-#include "app/state/ViewState.h"
 #include "chart/LegendDrawing.h"
 #include "chart/RegionalPainter.h"
+#include "view/ViewState.h"
 
 #include <cstdio>
 

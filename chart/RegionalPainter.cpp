@@ -1,12 +1,11 @@
 #include "chart/RegionalPainter.h"
 
-#include "app/state/ViewState.h"
-#include "chart/ChartPalette.h"
-#include "chart/GlobalChart.h"
 #include "chart/ParityFilter.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 #include "data/NuclideTextFile.h"
+#include "view/ChartPalette.h"
+#include "view/ViewState.h"
 
 #include <array>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "tests/app/ShellFixture.h"
 
 #include "app/CVantrelPrintout.h"
-#include "app/state/CommandIds.h"
 #include "app/ScreenCapture.h"
+#include "view/CommandIds.h"
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>

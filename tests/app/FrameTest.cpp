@@ -3,9 +3,9 @@
 
 #include "tests/app/ShellFixture.h"
 
-#include "app/state/CommandIds.h"
 #include "app/SettingsReplay.h"
 #include "data/ConfigFile.h"
+#include "view/CommandIds.h"
 
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>

@@ -2,12 +2,12 @@
 // A program folder in a temporary folder, the user's configuration folder beside it, a
 // recording desktop, and the real main frame and view built on them.
 
-#include "app/state/AppLanguage.h"
 #include "app/CMainFrame.h"
 #include "app/CVantrelView.h"
 #include "data/ConfigFile.h"
 #include "platform/core/RecordingDesktop.h"
 #include "tests/fixtures/TempDir.h"
+#include "view/AppLanguage.h"
 
 #include <gtest/gtest.h>
 #include <wx/weakref.h>

@@ -2,9 +2,9 @@
 // A program folder in a temporary directory with the element names written, and a view state
 // over it, for the chart drawing tests.
 
-#include "app/state/ViewState.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/fixtures/TempDir.h"
+#include "view/ViewState.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
-#include "app/state/CommandIds.h"
-#include "app/state/DisplayCommands.h"
 #include "app/MenuFactory.h"
-#include "app/state/MenuTables.h"
 #include "app/ToolBarIcons.h"
-#include "app/state/ViewState.h"
+#include "control/DisplayCommands.h"
+#include "control/MenuTables.h"
 #include "tests/fixtures/TempDir.h"
+#include "view/CommandIds.h"
+#include "view/ViewState.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -1,7 +1,6 @@
 // The regional chart drawn on a recording canvas from a small program folder.
 #include "chart/RegionalChart.h"
 
-#include "app/state/ViewState.h"
 #include "chart/RegionalGeometry.h"
 #include "data/BinaryIo.h"
 #include "data/NuclideTable.h"
@@ -9,6 +8,7 @@
 #include "platform/core/RecordingDesktop.h"
 #include "tests/fixtures/ComplementaryFixture.h"
 #include "tests/regional/RegionalFixture.h"
+#include "view/ViewState.h"
 
 #include <gtest/gtest.h>
 

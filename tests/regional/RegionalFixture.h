@@ -2,10 +2,10 @@
 // A program folder for the regional chart's tests: element names, a small nuclide table around
 // oxygen-16 and the text fields of its states, written from readable rows.
 
-#include "app/state/ViewState.h"
 #include "data/NuclideTextFile.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/fixtures/TempDir.h"
+#include "view/ViewState.h"
 
 #include <initializer_list>
 #include <memory>

@@ -2,11 +2,11 @@
 // checked by pixel.
 #include "chart/RegionalChart.h"
 
-#include "app/state/ViewState.h"
 #include "chart/RegionalGeometry.h"
 #include "platform/WxCanvas.h"
 #include "platform/core/RecordingDesktop.h"
 #include "tests/regional/RegionalFixture.h"
+#include "view/ViewState.h"
 
 #include <gtest/gtest.h>
 

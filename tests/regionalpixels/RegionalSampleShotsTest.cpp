@@ -2,11 +2,11 @@
 // written to PNG files for a look by eye (build folder tests/regionalpixels/shots).
 #include "chart/RegionalChart.h"
 
-#include "app/state/ViewState.h"
 #include "platform/WxCanvas.h"
 #include "platform/core/RecordingCanvas.h"
 #include "platform/core/RecordingDesktop.h"
 #include "tests/regional/RegionalFixture.h"
+#include "view/ViewState.h"
 
 #include <gtest/gtest.h>
 

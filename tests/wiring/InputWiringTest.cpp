@@ -3,8 +3,8 @@
 
 #include "tests/wiring/WiringFixture.h"
 
-#include "app/state/CommandIds.h"
-#include "app/state/MenuTables.h"
+#include "control/MenuTables.h"
+#include "view/CommandIds.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 
 #include "tests/wiring/WiringFixture.h"
 
-#include "app/state/CommandIds.h"
 #include "chart/LegendGeometry.h"
+#include "view/CommandIds.h"
 
 #include <vector>
 

@@ -4,9 +4,9 @@
 
 #include "tests/wiring/WiringFixture.h"
 
-#include "app/state/CommandIds.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
+#include "view/CommandIds.h"
 
 #include <cstdlib>
 

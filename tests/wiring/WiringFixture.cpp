@@ -1,8 +1,8 @@
 #include "tests/wiring/WiringFixture.h"
 
-#include "app/state/MenuTables.h"
+#include "control/MenuTables.h"
+#include "tests/control/ElementNamesToZinc.h"
 #include "tests/fixtures/NuclideTableFixture.h"
-#include "tests/input/ElementNamesToZinc.h"
 
 #include <wx/app.h>
 #include <wx/menu.h>
