@@ -113,14 +113,21 @@ void CVantrelView::SetChartDrawing(int chartKind, ChartDrawing drawing)
 
 bool CVantrelView::OnDraw(wxDC& dc)
 {
+    return DrawPicture(dc, false, std::nullopt);
+}
+
+bool CVantrelView::DrawPicture(wxDC& dc, bool screen, std::optional<Rect> area)
+{
     const wxSize client = GetClientSize();
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(kBackground));
-    dc.DrawRectangle(0, 0, client.x, client.y);
+    if (!area) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(kBackground));
+        dc.DrawRectangle(0, 0, client.x, client.y);
+    }
 
-    WxCanvas canvas(dc, Size{client.x, client.y});
-    ChartPaint paint{canvas};
+    WxCanvas canvas(dc, Size{client.x, client.y}, screen ? &m_canvasCache : nullptr);
+    ChartPaint paint{canvas, screen, area};
     if (m_b3D)
         return paint.copyBack;  // the 3D frame draws in its own window
     m_nDisplayed = 0;
@@ -138,21 +145,38 @@ void CVantrelView::OnPaint(wxPaintEvent&)
     const wxSize size = GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return;
+
+    // A paint of part of the global chart (a hover moves only the caption box) draws that part
+    // into the picture the window shows, which a whole paint of the same chart drew.
+    const wxRect damaged = GetUpdateRegion().GetBox().Intersect(wxRect(size));
+    const bool partial = m_nChartKind == kGlobalChart && m_nPictureKind == kGlobalChart && !m_b3D &&
+                         !m_bCapture && m_picture.IsOk() && m_picture.GetSize() == size &&
+                         !damaged.IsEmpty() && damaged != wxRect(size);
+    if (partial) {
+        wxMemoryDC memory(m_picture);
+        DrawPicture(memory, true,
+                    Rect{damaged.x, damaged.y, damaged.GetRight() + 1, damaged.GetBottom() + 1});
+        dc.Blit(damaged.x, damaged.y, damaged.width, damaged.height, &memory, damaged.x, damaged.y);
+        return;
+    }
+
     if (!m_backBuffer.IsOk() || m_backBuffer.GetSize() != size)
         m_backBuffer.Create(size);
 
     bool copyBack = true;
     {
         wxMemoryDC memory(m_backBuffer);
-        copyBack = OnDraw(memory);
+        copyBack = DrawPicture(memory, true, std::nullopt);
     }
     // A pending capture holds what this paint drew, at the window's size.
     if (m_bCapture && !m_b3D) {
         m_bCapture = false;
         SaveCaptureNow(m_backBuffer);
     }
-    if (copyBack)
+    if (copyBack) {
         std::swap(m_picture, m_backBuffer);
+        m_nPictureKind = m_b3D ? -1 : m_nChartKind;
+    }
 
     // Show the kept picture; whatever it does not cover (the window grew) is background.
     int covered = 0;

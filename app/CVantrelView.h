@@ -4,6 +4,8 @@
 // chart kind; commands arrive from the frame by id and pass through IsCommandEnabled.
 
 #include "app/ChartDrawings.h"
+#include "chart/GlobalChartCache.h"
+#include "platform/WxCanvasCache.h"
 #include "control/MenuTables.h"
 #include "view/AppLanguage.h"
 #include "view/ViewState.h"
@@ -47,12 +49,17 @@ public:
 
     // --- paint ---
     // Draws the current picture onto dc, whose logical area is the client area: the background,
-    // then the drawing of the chart kind. Returns the drawing's copy-back flag.
+    // then the drawing of the chart kind. Returns the drawing's copy-back flag. This draws
+    // afresh, keeping nothing (printing); the window's own paints go through the kept pictures.
     bool OnDraw(wxDC& dc);
     // Plugs a drawing into the dispatch (kind 0..3); an empty one paints the background only.
     void SetChartDrawing(int chartKind, ChartDrawing drawing);
     // The picture the window shows (the last one copied back).
     const wxBitmap& ShownPicture() const { return m_picture; }
+    // What the window's paints keep between them: fonts and text pictures, and the global
+    // chart's picture.
+    WxCanvasCache& CanvasCache() { return m_canvasCache; }
+    GlobalChartCache& GlobalChartPicture() { return m_globalChart; }
 
     // --- commands ---
     using CommandHandler = std::function<void()>;
@@ -107,6 +114,7 @@ private:
     void SaveCaptureNow(const wxBitmap& picture);
     void ReportLater(std::string english, std::string french);
 
+    bool DrawPicture(wxDC& dc, bool screen, std::optional<Rect> area);
     void OnPaint(wxPaintEvent& event);
     void OnEraseBackground(wxEraseEvent& event);
     void OnTimer(wxTimerEvent& event);
@@ -124,6 +132,11 @@ private:
     std::map<int, CommandHandler> m_commands;
     wxBitmap m_backBuffer;  // drawn into by each paint
     wxBitmap m_picture;     // what the window shows; kept because GTK keeps no window contents
+    // Chart kind of m_picture when a whole paint drew it (-1: none, or a 3D or empty paint):
+    // a later paint of part of the window may draw into it.
+    int m_nPictureKind = -1;
+    WxCanvasCache m_canvasCache;
+    GlobalChartCache m_globalChart;
     wxPrintData m_printData;
     FrameSwap m_pendingSwap;
     bool m_bSwapScheduled = false;

@@ -2,6 +2,7 @@
 
 #include "app/CVantrelView.h"
 #include "chart/GlobalChart.h"
+#include "chart/GlobalChartCache.h"
 #include "chart/RegionalChart.h"
 #include "control/StatusTexts.h"
 #include "platform/core/Desktop.h"
@@ -12,9 +13,12 @@ namespace {
 
 void DrawGlobal(CVantrelView& view, ChartPaint& paint)
 {
-    // Every paint renders the whole back buffer, even when a hover damaged only the caption
-    // strip: the window takes from it just the damaged rectangle.
-    view.SetStatusPane(1, DrawGlobalChart(paint.canvas, view, view.App().m_bEnglishUI));
+    const bool englishUI = view.App().m_bEnglishUI;
+    // On screen the chart is painted from its kept picture; a hover repaints only the caption
+    // strip of it.
+    view.SetStatusPane(1, paint.screen
+                              ? view.GlobalChartPicture().Paint(paint.canvas, view, englishUI, paint.area)
+                              : DrawGlobalChart(paint.canvas, view, englishUI));
 }
 
 void DrawRegional(CVantrelView& view, ChartPaint& paint)

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 namespace vtr {
 
@@ -14,6 +15,12 @@ class CVantrelView;
 // What one paint gives a drawing and what the drawing gives back.
 struct ChartPaint {
     Canvas& canvas;
+    // The view's own back buffer, whose canvas keeps pictures between paints (not a printer
+    // page): a drawing may paint from what it kept.
+    bool screen = false;
+    // With screen: only this part needs painting; the canvas holds the picture of the previous
+    // paint of the same chart kind everywhere else. Nothing: the whole canvas.
+    std::optional<Rect> area;
     // Cleared by a drawing that wants the window to keep showing its previous picture.
     bool copyBack = true;
 };

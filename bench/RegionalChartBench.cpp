@@ -1,7 +1,7 @@
 // Paint times of the regional chart around iron-56 on the sample installation, at the three
 // width classes that write texts (47-73: symbol, 74-170: value line, 171 and more: lines), on the
-// recording canvas (files, layout and text building) and on a wx memory bitmap (real drawing,
-// when a display is there: run under xvfb-run -a).
+// recording canvas (files, layout and text building) and on a wx memory bitmap with the view's
+// text cache (real drawing, when a display is there: run under xvfb-run -a).
 //
 // The sample installation is the build folder's bin/ (built by the sample data tool); another
 // folder can be given in VANTREL_SAMPLE_FOLDER.
@@ -12,6 +12,7 @@
 
 #ifdef VANTREL_BENCH_WITH_WX
 #include "platform/WxCanvas.h"
+#include "platform/WxCanvasCache.h"
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
@@ -86,9 +87,11 @@ void BM_RegionalChartBitmap(benchmark::State& state)
     auto view = IronView(static_cast<int>(state.range(0)));
     vtr::RecordingDesktop desktop;
     wxBitmap bitmap(1280, 900, 24);
+    // The view's kept fonts and text pictures: each paint after the first measures nothing.
+    vtr::WxCanvasCache texts;
     for (auto _ : state) {
         wxMemoryDC dc(bitmap);
-        vtr::WxCanvas canvas(dc);
+        vtr::WxCanvas canvas(dc, &texts);
         benchmark::DoNotOptimize(vtr::DrawRegionalChart(canvas, *view, desktop));
     }
     state.counters["states"] = view->m_nDisplayed;

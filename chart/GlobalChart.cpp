@@ -197,7 +197,10 @@ std::string GlobalVersionLine(const VersionDate& date, bool englishUI)
     return FormatVersionLine(date, englishUI, englishUI ? "Version :  " : "Version du  ");
 }
 
-std::string DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI)
+namespace {
+
+std::string DrawGlobalChartParts(Canvas& canvas, ViewState& state, bool englishUI, bool nuclideBox,
+                                 std::string* versionLineOut)
 {
     CanvasStateGuard restore(canvas);
     state.m_bRedraw = false;
@@ -225,9 +228,33 @@ std::string DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI)
         DrawDriplines(canvas, state, g);
     if (state.m_bShowShape && state.m_nBase == kTheoreticalBase)
         DrawContour(canvas, state, g);
-    if (state.m_bLegend)
-        DrawLegendAndCaptions(canvas, state, {true, VersionLineOf(state, englishUI)});
+    if (state.m_bLegend) {
+        LegendCaptionOptions options{true, VersionLineOf(state, englishUI), nuclideBox};
+        DrawLegendAndCaptions(canvas, state, options);
+        if (versionLineOut != nullptr)
+            *versionLineOut = std::move(options.versionLine);
+    }
     return DisplayedCountText(state.m_nDisplayed, state.m_bEnglish);
+}
+
+}  // namespace
+
+std::string DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI)
+{
+    return DrawGlobalChartParts(canvas, state, englishUI, true, nullptr);
+}
+
+std::string DrawGlobalChartWithoutNuclideBox(Canvas& canvas, ViewState& state, bool englishUI,
+                                             std::string* versionLine)
+{
+    if (versionLine != nullptr)
+        versionLine->clear();
+    return DrawGlobalChartParts(canvas, state, englishUI, false, versionLine);
+}
+
+void DrawGlobalNuclideBox(Canvas& canvas, const ViewState& state, const std::string& versionLine)
+{
+    DrawNuclideCaption(canvas, state, LegendCaptionOptions{true, versionLine, true});
 }
 
 }  // namespace vtr

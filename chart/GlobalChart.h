@@ -22,6 +22,14 @@ struct VersionDate;
 // 1252).
 std::string DrawGlobalChart(Canvas& canvas, ViewState& state, bool englishUI);
 
+// The same drawing in two parts, for a picture kept between paints: everything but the current
+// nuclide's caption box, then that box alone. Drawn one after the other on one canvas they give
+// DrawGlobalChart's picture. versionLine: the legend's version line, which the box's font
+// follows; the first part gives it, the second takes it.
+std::string DrawGlobalChartWithoutNuclideBox(Canvas& canvas, ViewState& state, bool englishUI,
+                                             std::string* versionLine = nullptr);
+void DrawGlobalNuclideBox(Canvas& canvas, const ViewState& state, const std::string& versionLine);
+
 // "Number of displayed nuclides : n" / "Nombre de nucléides affichés : n" (code page 1252).
 std::string DisplayedCountText(int displayed, bool english);
 

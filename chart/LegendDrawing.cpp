@@ -61,6 +61,11 @@ void SelectNuclideColours(Canvas& c, const ViewState& s)
     c.SetTextColour(PaletteColour(s, text));
 }
 
+bool HasNuclideCaption(const ViewState& s)
+{
+    return s.m_nNuclideClass != -1 && s.m_pNuclide.has_value();
+}
+
 void DrawNuclideBox(Canvas& c, const ViewState& s, const Rect& box)
 {
     const NuclideId id = *s.m_pNuclide;
@@ -148,12 +153,26 @@ void DrawLegendAndCaptions(Canvas& canvas, const ViewState& state, const LegendC
         canvas.DrawText(base, baseBox, kCentredLine);
     }
 
-    if (state.m_nNuclideClass != -1 && state.m_pNuclide) {
+    if (options.nuclideBox && HasNuclideCaption(state)) {
         // The nuclide's texts share the version line's font when there is one.
         if (!versionDrawn)
             canvas.SetFont(captionFont);
         DrawNuclideBox(canvas, state, g.CaptionBox(2));
     }
+}
+
+void DrawNuclideCaption(Canvas& canvas, const ViewState& state, const LegendCaptionOptions& options)
+{
+    if (!state.m_bLegend || !HasNuclideCaption(state))
+        return;
+    CanvasStateGuard restore(canvas);
+    const LegendGeometry g(canvas.SurfaceSize(), state.m_nLegendWidth, state.m_nLegendHeight,
+                           LegendRowsShown(state));
+    // The pen and font that the whole drawing leaves selected when it comes to the box.
+    canvas.SetPen(Pen{kBlack, 2, PenStyle::Solid});
+    const bool versionDrawn = options.globalChart && !options.versionLine.empty();
+    canvas.SetFont(LegendFont(g.RowHeight(), versionDrawn ? g.VersionFontWidth() : g.FontWidth()));
+    DrawNuclideBox(canvas, state, g.CaptionBox(2));
 }
 
 }  // namespace vtr

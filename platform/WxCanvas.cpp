@@ -36,7 +36,41 @@ std::vector<wxPoint> ToWx(std::span<const Point> points)
 
 }  // namespace
 
-WxCanvas::WxCanvas(wxDC& dc, Size surface) : m_dc(dc), m_surface(surface)
+// A picture kept in a bitmap; canvases with the same cache draw it and copy from it.
+class WxCanvasLayer : public CanvasLayer {
+public:
+    WxCanvasLayer(Size size, WxCanvasCache& cache)
+        : m_bitmap(std::max(1, size.width), std::max(1, size.height)), m_size(size), m_cache(cache)
+    {
+    }
+
+    Size LayerSize() const override { return m_size; }
+    std::size_t MemoryBytes() const override
+    {
+        return static_cast<std::size_t>(m_bitmap.GetWidth()) *
+               static_cast<std::size_t>(m_bitmap.GetHeight()) * 4;
+    }
+    void Paint(const std::function<void(Canvas&)>& draw) override
+    {
+        wxMemoryDC dc(m_bitmap);
+        WxCanvas canvas(dc, m_size, &m_cache);
+        draw(canvas);
+    }
+    const wxBitmap& Bitmap() const { return m_bitmap; }
+    const WxCanvasCache& Cache() const { return m_cache; }
+
+private:
+    wxBitmap m_bitmap;
+    Size m_size;
+    WxCanvasCache& m_cache;
+};
+
+WxCanvas::WxCanvas(wxDC& dc, Size surface, WxCanvasCache* cache)
+    : m_dc(dc),
+      m_surface(surface),
+      m_ownCache(cache != nullptr ? nullptr : std::make_unique<WxCanvasCache>()),
+      m_cache(cache != nullptr ? *cache : *m_ownCache),
+      m_keepsLayers(cache != nullptr)
 {
     // Antialiased edges would spread fills and outlines over neighbouring pixels.
     if (wxGraphicsContext* gc = m_dc.GetGraphicsContext()) {
@@ -47,7 +81,10 @@ WxCanvas::WxCanvas(wxDC& dc, Size surface) : m_dc(dc), m_surface(surface)
     m_dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
 }
 
-WxCanvas::WxCanvas(wxDC& dc) : WxCanvas(dc, Size{dc.GetSize().x, dc.GetSize().y}) {}
+WxCanvas::WxCanvas(wxDC& dc, WxCanvasCache* cache)
+    : WxCanvas(dc, Size{dc.GetSize().x, dc.GetSize().y}, cache)
+{
+}
 
 WxCanvas::~WxCanvas()
 {
@@ -182,6 +219,7 @@ WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& wanted)
     };
     auto charHeight = [&](const wxFont& font) {
         m_dc.SetFont(font);
+        m_onDc = nullptr;
         return static_cast<int>(m_dc.GetCharHeight());
     };
 
@@ -212,21 +250,45 @@ const WxCanvas::LoadedFont& WxCanvas::SelectCurrentFont()
 {
     const FontSpec& wanted = CurrentFont();
     if (m_selected == nullptr || !(m_selectedSpec == wanted)) {
-        const FontKey key{wanted.face, wanted.height, wanted.weight, wanted.italic, wanted.underline};
-        auto it = m_fonts.find(key);
-        if (it == m_fonts.end())
-            it = m_fonts.emplace(key, LoadFont(wanted)).first;
+        const WxCanvasCache::FontKey key{wanted.face, wanted.height, wanted.weight, wanted.italic,
+                                         wanted.underline};
+        auto it = m_cache.m_fonts.find(key);
+        if (it == m_cache.m_fonts.end())
+            it = m_cache.m_fonts.emplace(key, LoadFont(wanted)).first;
         m_selected = &it->second;
         m_selectedSpec = wanted;
     }
-    m_dc.SetFont(m_selected->font);
     return *m_selected;
+}
+
+void WxCanvas::PutFontOnDc(const LoadedFont& font)
+{
+    if (m_onDc != &font) {
+        m_dc.SetFont(font.font);
+        m_onDc = &font;
+    }
 }
 
 wxString WxCanvas::ToWxText(std::string_view text, const LoadedFont& font) const
 {
     const std::string utf8 = font.symbols ? SymbolFontToUtf8(text) : Cp1252ToUtf8(text);
     return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+WxCanvas::Extent WxCanvas::NaturalExtent(const LoadedFont& font, std::string_view text,
+                                         const wxString& wxtext)
+{
+    WxCanvasCache::ExtentKey key{&font, std::string(text)};
+    auto it = m_cache.m_extents.find(key);
+    if (it != m_cache.m_extents.end())
+        return it->second;
+    PutFontOnDc(font);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    m_dc.GetTextExtent(wxtext, &width, &height);
+    const Extent extent{static_cast<int>(width), static_cast<int>(height)};
+    m_cache.KeepExtent(std::move(key), extent);
+    return extent;
 }
 
 int WxCanvas::LineHeight()
@@ -240,37 +302,15 @@ Size WxCanvas::MeasureText(std::string_view text)
     const int nominalWidth = std::abs(CurrentFont().width);
     if (nominalWidth > 0)
         return Size{static_cast<int>(text.size()) * nominalWidth, font.lineHeight};
-    wxCoord width = 0;
-    wxCoord height = 0;
-    m_dc.GetTextExtent(ToWxText(text, font), &width, &height);
-    return Size{static_cast<int>(width), font.lineHeight};
+    return Size{NaturalExtent(font, text, ToWxText(text, font)).width, font.lineHeight};
 }
 
-void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
+// The text drawn at its natural width off screen and stretched to the box's width, as a
+// picture in the text colour whose alpha is the glyphs' coverage.
+wxBitmap WxCanvas::StretchedText(const LoadedFont& font, const wxString& wxtext, Extent natural,
+                                 int boxWidth, Rgb colour) const
 {
-    if (text.empty())
-        return;
-    const LoadedFont& font = SelectCurrentFont();
-    const wxString wxtext = ToWxText(text, font);
-    m_dc.SetTextForeground(ToWx(TextColour()));
-    const int top = y + (font.lineHeight - font.glyphHeight) / 2;
-    if (CurrentFont().width == 0) {
-        m_dc.DrawText(wxtext, x, top);
-        return;
-    }
-    // A font with a nominal width: GTK ignores widths, so the text is drawn at its natural
-    // width off screen and stretched to the box that the width implies, as GDI would have drawn
-    // it. (A scaled cairo context does not do: it scales the glyphs but not their advances.)
-    wxCoord natural = 0;
-    wxCoord height = 0;
-    m_dc.GetTextExtent(wxtext, &natural, &height);
-    if (natural <= 0 || height <= 0 || boxWidth <= 0)
-        return;
-    if (natural == boxWidth) {
-        m_dc.DrawText(wxtext, x, top);
-        return;
-    }
-    wxBitmap coverage(natural, height, 24);
+    wxBitmap coverage(natural.width, natural.height, 24);
     {
         wxMemoryDC offscreen(coverage);
         offscreen.SetBackground(*wxBLACK_BRUSH);
@@ -279,9 +319,9 @@ void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
         offscreen.SetTextForeground(*wxWHITE);
         offscreen.DrawText(wxtext, 0, 0);
     }
+    const int height = natural.height;
     const wxImage mask = coverage.ConvertToImage().Scale(boxWidth, height, wxIMAGE_QUALITY_HIGH);
     wxImage tinted(boxWidth, height);
-    const Rgb colour = TextColour();
     tinted.SetRGB(wxRect(0, 0, boxWidth, height), colour.r, colour.g, colour.b);
     tinted.SetAlpha();
     const unsigned char* level = mask.GetData();
@@ -289,7 +329,46 @@ void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
     const std::size_t pixels = static_cast<std::size_t>(boxWidth) * static_cast<std::size_t>(height);
     for (std::size_t i = 0; i < pixels; ++i)
         alpha[i] = level[3 * i];
-    m_dc.DrawBitmap(wxBitmap(tinted), x, top, true);
+    return wxBitmap(tinted);
+}
+
+void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
+{
+    if (text.empty())
+        return;
+    const LoadedFont& font = SelectCurrentFont();
+    const wxString wxtext = ToWxText(text, font);
+    const int top = y + (font.lineHeight - font.glyphHeight) / 2;
+    auto drawNatural = [&] {
+        PutFontOnDc(font);
+        m_dc.SetTextForeground(ToWx(TextColour()));
+        m_dc.DrawText(wxtext, x, top);
+    };
+    if (CurrentFont().width == 0) {
+        drawNatural();
+        return;
+    }
+    // A font with a nominal width: GTK ignores widths, so the text is drawn at its natural
+    // width off screen and stretched to the box that the width implies, as GDI would have drawn
+    // it. (A scaled cairo context does not do: it scales the glyphs but not their advances.)
+    const Extent natural = NaturalExtent(font, text, wxtext);
+    if (natural.width <= 0 || natural.height <= 0 || boxWidth <= 0)
+        return;
+    if (natural.width == boxWidth) {
+        drawNatural();
+        return;
+    }
+    const Rgb colour = TextColour();
+    const std::uint32_t colourKey = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
+    WxCanvasCache::PictureKey key{&font, std::string(text), boxWidth, colourKey};
+    auto it = m_cache.m_pictures.find(key);
+    if (it != m_cache.m_pictures.end()) {
+        m_dc.DrawBitmap(it->second, x, top, true);
+        return;
+    }
+    const wxBitmap picture = StretchedText(font, wxtext, natural, boxWidth, colour);
+    m_dc.DrawBitmap(picture, x, top, true);
+    m_cache.KeepPicture(std::move(key), picture);
 }
 
 void WxCanvas::TextOut(int x, int y, std::string_view text)
@@ -304,6 +383,27 @@ void WxCanvas::DrawTextLayout(std::string_view, const Rect& rect, unsigned flags
         clip.emplace(m_dc, wxRect(rect.left, rect.top, std::max(0, rect.Width()), std::max(0, rect.Height())));
     for (const TextLine& line : layout.lines)
         DrawTextRun(line.origin.x, line.origin.y, line.text, line.width);
+}
+
+std::unique_ptr<CanvasLayer> WxCanvas::CreateLayer(Size size)
+{
+    if (!m_keepsLayers || size.width <= 0 || size.height <= 0)
+        return nullptr;
+    return std::make_unique<WxCanvasLayer>(size, m_cache);
+}
+
+void WxCanvas::DrawLayer(const CanvasLayer& layer, const Rect& area)
+{
+    const auto* kept = dynamic_cast<const WxCanvasLayer*>(&layer);
+    if (kept == nullptr)
+        return;
+    const Size size = kept->LayerSize();
+    const Rect r = area.Normalized().Intersect(Rect{0, 0, size.width, size.height});
+    if (r.IsEmpty())
+        return;
+    wxMemoryDC source;
+    source.SelectObjectAsSource(kept->Bitmap());
+    m_dc.Blit(r.left, r.top, r.Width(), r.Height(), &source, r.left, r.top);
 }
 
 }  // namespace vtr

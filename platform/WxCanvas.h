@@ -3,15 +3,18 @@
 // capture bitmap). Shapes are drawn without antialiasing so that fills, rectangles and lines
 // land on the same pixels as their GDI counterparts. Text is converted from code page 1252 (or
 // the program font's symbol codes) to Unicode here, at the edge.
+//
+// Given a WxCanvasCache, the canvas keeps its fonts and text pictures there between paints and
+// makes layers (CanvasLayer) that later canvases with the same cache copy from; without one it
+// keeps them for its own life only and makes no layers (a printer page, a one-off picture).
 
+#include "platform/WxCanvasCache.h"
 #include "platform/core/Canvas.h"
 
-#include <map>
+#include <memory>
 #include <string>
-#include <tuple>
 
 #include <wx/dc.h>
-#include <wx/font.h>
 
 namespace vtr {
 
@@ -19,8 +22,8 @@ class WxCanvas : public Canvas {
 public:
     // `surface` is the size of the picture in the DC's logical units (the client size when
     // printing through a mapping); without it, the DC's own size.
-    WxCanvas(wxDC& dc, Size surface);
-    explicit WxCanvas(wxDC& dc);
+    WxCanvas(wxDC& dc, Size surface, WxCanvasCache* cache = nullptr);
+    explicit WxCanvas(wxDC& dc, WxCanvasCache* cache = nullptr);
     ~WxCanvas() override;
     WxCanvas(const WxCanvas&) = delete;
     WxCanvas& operator=(const WxCanvas&) = delete;
@@ -36,24 +39,24 @@ public:
     void TextOut(int x, int y, std::string_view text) override;
     Size MeasureText(std::string_view text) override;
     int LineHeight() override;
+    std::unique_ptr<CanvasLayer> CreateLayer(Size size) override;
+    void DrawLayer(const CanvasLayer& layer, const Rect& area) override;
 
 protected:
     void DrawTextLayout(std::string_view text, const Rect& rect, unsigned flags,
                         const TextLayout& layout) override;
 
 private:
-    struct LoadedFont {
-        wxFont font;
-        int lineHeight = 0;     // the line height that layouts use
-        int glyphHeight = 0;    // the wx font's own character height
-        bool symbols = false;   // program font: symbol codes apply
-    };
-    // A nominal width does not change the wx font (GTK ignores it), so it is not in the key:
-    // the fitted texts of a chart, each with its own width, share one font per height.
-    using FontKey = std::tuple<std::string, int, int, bool, bool>;
+    using LoadedFont = WxCanvasCache::LoadedFont;
+    using Extent = WxCanvasCache::Extent;
 
     const LoadedFont& SelectCurrentFont();
     LoadedFont LoadFont(const FontSpec& wanted);
+    // Puts a loaded font on the DC unless it is there already.
+    void PutFontOnDc(const LoadedFont& font);
+    Extent NaturalExtent(const LoadedFont& font, std::string_view text, const wxString& wxtext);
+    wxBitmap StretchedText(const LoadedFont& font, const wxString& wxtext, Extent natural,
+                           int boxWidth, Rgb colour) const;
     wxString ToWxText(std::string_view text, const LoadedFont& font) const;
     // Draws one line with its top-left corner at (x, y) in a line box of width `boxWidth`.
     void DrawTextRun(int x, int y, std::string_view text, int boxWidth);
@@ -62,8 +65,11 @@ private:
 
     wxDC& m_dc;
     Size m_surface;
-    std::map<FontKey, LoadedFont> m_fonts;
+    std::unique_ptr<WxCanvasCache> m_ownCache;  // when the owner gives none
+    WxCanvasCache& m_cache;
+    bool m_keepsLayers;
     const LoadedFont* m_selected = nullptr;
+    const LoadedFont* m_onDc = nullptr;
     FontSpec m_selectedSpec;
     bool m_restoreAntialias = false;
     int m_savedAntialias = 0;

@@ -22,4 +22,11 @@ int Canvas::DrawText(std::string_view text, const Rect& rect, unsigned flags)
     return DrawText(text, copy, flags);
 }
 
+std::unique_ptr<CanvasLayer> Canvas::CreateLayer(Size)
+{
+    return nullptr;
+}
+
+void Canvas::DrawLayer(const CanvasLayer&, const Rect&) {}
+
 }  // namespace vtr

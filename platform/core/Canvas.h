@@ -20,11 +20,28 @@
 #include "platform/core/TextFlags.h"
 #include "platform/core/TextLayout.h"
 
+#include <cstddef>
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <span>
 #include <string_view>
 
 namespace vtr {
+
+class Canvas;
+
+// A picture kept between paints, the size of a canvas: drawn once through a canvas of its own,
+// then copied, whole or in part, onto the canvas that made it or a later one of the same kind.
+class CanvasLayer {
+public:
+    virtual ~CanvasLayer() = default;
+    virtual Size LayerSize() const = 0;
+    // What the kept picture takes in memory.
+    virtual std::size_t MemoryBytes() const = 0;
+    // Draws into the layer: `draw` gets a canvas over it.
+    virtual void Paint(const std::function<void(Canvas&)>& draw) = 0;
+};
 
 class Canvas {
 public:
@@ -81,6 +98,12 @@ public:
     // rectangle (left and top kept). Without DT_NOCLIP the text is clipped to `rect`.
     int DrawText(std::string_view text, Rect& rect, unsigned flags);
     int DrawText(std::string_view text, const Rect& rect, unsigned flags);
+
+    // A layer of `size` to keep a picture in; null when this canvas keeps none (a printer page,
+    // a recorder, a canvas without a cache): the caller then draws directly.
+    virtual std::unique_ptr<CanvasLayer> CreateLayer(Size size);
+    // Copies `area` of a layer made by a canvas of this kind to the same place here.
+    virtual void DrawLayer(const CanvasLayer& layer, const Rect& area);
 
 protected:
     // Draws a text laid out by DrawText (never called with DT_CALCRECT).

@@ -39,6 +39,13 @@ struct Rect {
                     left < right ? right : left, top < bottom ? bottom : top};
     }
 
+    // The pixels both rectangles cover (empty when they do not meet).
+    Rect Intersect(const Rect& o) const
+    {
+        return Rect{left > o.left ? left : o.left, top > o.top ? top : o.top,
+                    right < o.right ? right : o.right, bottom < o.bottom ? bottom : o.bottom};
+    }
+
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

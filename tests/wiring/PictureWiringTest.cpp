@@ -4,7 +4,10 @@
 #include "tests/wiring/WiringFixture.h"
 
 #include "chart/LegendGeometry.h"
+#include "tests/support/PixelDiff.h"
 #include "view/CommandIds.h"
+
+#include <wx/dcmemory.h>
 
 #include <vector>
 
@@ -17,6 +20,54 @@ namespace {
 Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 }  // namespace
+
+// The window's paints go through the view's kept pictures; what they show must be what the
+// view draws afresh (as for printing), whatever came before: hovers, commands, language.
+class KeptPictureWiringTest : public WiringTest {
+protected:
+    wxImage DrawnAfresh()
+    {
+        wxBitmap bitmap(m_view->GetClientSize());
+        {
+            wxMemoryDC dc(bitmap);
+            m_view->OnDraw(dc);
+        }
+        return bitmap.ConvertToImage();
+    }
+
+    void ExpectShownIsDrawnAfresh(const char* after)
+    {
+        const testing::PixelDiff diff =
+            testing::ComparePixels(m_view->ShownPicture().ConvertToImage(), DrawnAfresh());
+        EXPECT_TRUE(diff.Same()) << "after " << after << ": " << diff;
+    }
+};
+
+TEST_F(KeptPictureWiringTest, HoversCommandsAndLanguageShowTheChartAsDrawnAfresh)
+{
+    Open();
+    ExpectShownIsDrawnAfresh("the first paint");
+    for (const Point p : {GlobalCell(26, 30), GlobalCell(27, 29), GlobalCell(60, 60), GlobalCell(2, 2)}) {
+        Hover(p);
+        ProcessPaints();
+        ExpectShownIsDrawnAfresh("a hover");
+    }
+    struct Step {
+        const char* name;
+        int command;
+    };
+    for (const Step& step : {Step{"half-life", ID_DATA_HALF_LIFE}, Step{"odd-odd", ID_PARITY_ODD_ODD},
+                             Step{"magic lines", ID_MAGIC}, Step{"French", ID_LANGUAGE_FRENCH},
+                             Step{"grid", ID_GRID}, Step{"legend", ID_LEGEND},
+                             Step{"legend again", ID_LEGEND}, Step{"English", ID_LANGUAGE_ENGLISH}}) {
+        MenuCommand(step.command);
+        PaintNow();
+        ExpectShownIsDrawnAfresh(step.name);
+        Hover(GlobalCell(26, 30));
+        ProcessPaints();
+        ExpectShownIsDrawnAfresh((std::string(step.name) + " and a hover").c_str());
+    }
+}
 
 TEST_F(PictureWiringTest, DisplayCommandFromTheMenuRecoloursTheCells)
 {
@@ -60,8 +111,8 @@ TEST_F(PictureWiringTest, HoverNamesTheNuclideAndThePictureKeepsItsCells)
     Hover(iron);
     EXPECT_EQ(Pane(0), "Z=26   N=30 : Iron (Fe)");
     EXPECT_EQ(m_view->m_pNuclide, (NuclideId{26, 30}));
-    // Only the strip above the legend is damaged; the paint that follows renders the whole
-    // back buffer, and the window takes the strip from it.
+    // Only the strip above the legend is damaged; the paint that follows paints that strip of
+    // the picture the window shows, from the chart's kept picture.
     ProcessPaints();
     const wxSize client = m_view->GetClientSize();
     const Rect strip = LegendGeometry(Size{client.x, client.y}, m_view->m_nLegendWidth,
