@@ -95,6 +95,7 @@ void BM_RegionalChartBitmap(benchmark::State& state)
         benchmark::DoNotOptimize(vtr::DrawRegionalChart(canvas, *view, desktop));
     }
     state.counters["states"] = view->m_nDisplayed;
+    state.counters["textMiB"] = static_cast<double>(texts.TextPictureBytes()) / (1 << 20);
 }
 BENCHMARK(BM_RegionalChartBitmap)->Arg(48)->Arg(100)->Arg(171)->Unit(benchmark::kMillisecond);
 
