@@ -1,0 +1,182 @@
+#include "tools/sampledata/NubaseTable.h"
+
+#include <charconv>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "data/Ascii.h"
+
+namespace vtr::sample {
+
+namespace {
+
+// Columns 1-based and inclusive, as the file's header counts them; a line that stops early has
+// blanks there.
+std::string_view Columns(std::string_view line, std::size_t first, std::size_t last)
+{
+    if (line.size() < first)
+        return {};
+    return line.substr(first - 1, last - first + 1);
+}
+
+std::string Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return std::string(s);
+}
+
+bool ParseInt(std::string_view text, int& out)
+{
+    const std::string t = Trimmed(text);
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size();
+}
+
+bool IsNumber(std::string_view t)
+{
+    if (!t.empty() && (t.front() == '+'))
+        t.remove_prefix(1);
+    double v = 0;
+    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+    return !t.empty() && ec == std::errc() && end == t.data() + t.size();
+}
+
+// A value column: "#" (from systematics) taken off into the flag; blank or a number.
+bool ValueColumn(std::string_view raw, std::string& value, bool& systematics)
+{
+    std::string t = Trimmed(raw);
+    if (!t.empty() && t.back() == '#') {
+        systematics = true;
+        t.pop_back();
+    }
+    value = t;
+    return t.empty() || IsNumber(t);
+}
+
+bool AllDigits(std::string_view t)
+{
+    for (char c : t)
+        if (!IsAsciiDigit(c))
+            return false;
+    return true;
+}
+
+DataError LineError(const std::string& file, int line, std::string why)
+{
+    return DataError{file, "line " + std::to_string(line), std::move(why)};
+}
+
+}  // namespace
+
+Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const std::string& fileName)
+{
+    std::vector<NubaseState> states;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t eol = text.find('\n');
+        std::string_view line = text.substr(0, eol);
+        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.empty() || line.front() == '#' || Trimmed(line).empty())
+            continue;
+
+        NubaseState s;
+        s.line = lineNumber;
+        if (!ParseInt(Columns(line, 1, 3), s.a) || s.a < 1)
+            return LineError(fileName, lineNumber, "the mass number (columns 1-3) is not a number");
+        if (!ParseInt(Columns(line, 5, 7), s.z) || s.z < 0)
+            return LineError(fileName, lineNumber, "the proton number (columns 5-7) is not a number");
+        if (!ParseInt(Columns(line, 8, 8), s.index))
+            return LineError(fileName, lineNumber, "the state index (column 8) is not a digit");
+        s.n = s.a - s.z;
+        if (s.n < 0 || s.n > 255)
+            return LineError(fileName, lineNumber, "N = A - Z = " + std::to_string(s.n) + " is outside 0..255");
+
+        // "56Fe", "1n", "178Hf": the mass number then the symbol.
+        const std::string label = Trimmed(Columns(line, 12, 16));
+        std::size_t digits = 0;
+        while (digits < label.size() && IsAsciiDigit(label[digits]))
+            ++digits;
+        int labelA = 0;
+        if (digits == 0 || !ParseInt(std::string_view(label).substr(0, digits), labelA) || labelA != s.a ||
+            digits == label.size())
+            return LineError(fileName, lineNumber, "the nuclide label \"" + label + "\" does not name A = " + std::to_string(s.a));
+        s.symbol = label.substr(digits);
+        const std::string letter = Trimmed(Columns(line, 17, 17));
+        s.letter = letter.empty() ? ' ' : letter.front();
+
+        if (!ValueColumn(Columns(line, 19, 31), s.massExcess, s.massFromSystematics) ||
+            !ValueColumn(Columns(line, 32, 42), s.massExcessUncertainty, s.massFromSystematics))
+            return LineError(fileName, lineNumber, "the mass excess (columns 19-42) is not a number");
+        // "non-exist": an isomer once reported and since shown not to exist; kept as written.
+        if (Trimmed(Columns(line, 43, 65)) == kNonExistent) {
+            s.excitation = kNonExistent;
+        } else if (!ValueColumn(Columns(line, 43, 54), s.excitation, s.excitationFromSystematics) ||
+                   !ValueColumn(Columns(line, 55, 65), s.excitationUncertainty, s.excitationFromSystematics)) {
+            return LineError(fileName, lineNumber, "the excitation energy (columns 43-65) is not a number");
+        }
+        s.excitationOrigin = Trimmed(Columns(line, 66, 67));
+        s.orderUncertain = Columns(line, 68, 68) == "*";
+        s.orderReversed = Columns(line, 69, 69) == "&";
+        s.halfLife = Trimmed(Columns(line, 70, 78));
+        s.halfLifeUnit = Trimmed(Columns(line, 79, 80));
+        s.halfLifeUncertainty = Trimmed(Columns(line, 82, 88));
+        s.spinParity = Trimmed(Columns(line, 89, 102));
+        s.ensdfYear = Trimmed(Columns(line, 103, 104));
+        s.discoveryYear = Trimmed(Columns(line, 115, 118));
+        s.decayModes = Trimmed(Columns(line, 120, 209));
+        if (!AllDigits(s.ensdfYear) || (!s.ensdfYear.empty() && s.ensdfYear.size() != 2))
+            return LineError(fileName, lineNumber, "the ENSDF year (columns 103-104) is not two digits");
+        if (!AllDigits(s.discoveryYear) || (!s.discoveryYear.empty() && s.discoveryYear.size() != 4))
+            return LineError(fileName, lineNumber, "the year of discovery (columns 115-118) is not four digits");
+        states.push_back(std::move(s));
+    }
+    if (states.empty())
+        return DataError{fileName, "", "no state in the table"};
+    return states;
+}
+
+Result<std::vector<NubaseState>> ReadNubaseTable(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return DataError{path.string(), "", "cannot open the file"};
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad())
+        return DataError{path.string(), "", "cannot read the file"};
+    return ParseNubaseTable(text.str(), path.string());
+}
+
+Result<std::vector<NubaseState>> ChartStates(const std::vector<NubaseState>& all)
+{
+    std::vector<NubaseState> chart;
+    for (const NubaseState& s : all) {
+        if (!s.IsChartState())
+            continue;
+        if (s.index > 0) {
+            // Its ground state (and a first isomer, if any) was taken just before it.
+            const bool follows = !chart.empty() && chart.back().z == s.z && chart.back().n == s.n &&
+                                 chart.back().index < s.index;
+            if (!follows)
+                return DataError{"", "line " + std::to_string(s.line),
+                                 "isomer " + std::to_string(s.index) + " of A = " + std::to_string(s.a) +
+                                     ", Z = " + std::to_string(s.z) + " does not follow its ground state"};
+        } else if (!chart.empty() && chart.back().a > s.a) {
+            return DataError{"", "line " + std::to_string(s.line), "the table is not sorted by mass number"};
+        } else if (!chart.empty() && chart.back().z == s.z && chart.back().n == s.n) {
+            return DataError{"", "line " + std::to_string(s.line), "a second ground state of A = " +
+                                 std::to_string(s.a) + ", Z = " + std::to_string(s.z)};
+        }
+        chart.push_back(s);
+    }
+    return chart;
+}
+
+}  // namespace vtr::sample
