@@ -35,6 +35,25 @@ inline std::string AsciiLowerCased(std::string_view s)
     return out;
 }
 
+// The text without the blanks, tabs and carriage returns around it.
+inline std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// Whether every character is a digit (true for an empty text).
+inline bool AllAsciiDigits(std::string_view s)
+{
+    for (char c : s)
+        if (!IsAsciiDigit(c))
+            return false;
+    return true;
+}
+
 inline bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b)
 {
     if (a.size() != b.size())

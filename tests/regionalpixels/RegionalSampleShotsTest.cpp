@@ -64,8 +64,37 @@ TEST_P(RegionalSampleShots, IronFiftySixAtEachWidthClass)
 
 INSTANTIATE_TEST_SUITE_P(WidthClasses, RegionalSampleShots, ::testing::Values(30, 48, 73, 100, 170, 171, 260));
 
-// The sample installation has ground states only: the isomer layouts come from the fixture
-// (18F with two isomers and '*' arrows, 19Ne with one).
+// Hafnium-178 with its two isomers on the sample installation: the three-part cell with the
+// texts of every state.
+TEST(RegionalSampleShots, HafniumWithBothIsomers)
+{
+    ViewState view{std::filesystem::path(VANTREL_SAMPLE_FOLDER)};
+    view.m_nChartKind = 1;
+    view.m_pNuclide = NuclideId{72, 106};
+    view.m_nCellWidth = 171;
+    view.m_nCellHeight = 171;
+    view.m_nNuclideClass = view.CurrentNuclideClass();
+
+    RecordingCanvas recorder(Size{1000, 740});
+    RecordingDesktop desktop;
+    ASSERT_TRUE(DrawRegionalChart(recorder, view, desktop).copyBack);
+    // The excitation energies of both isomers and the half-lives of all three states.
+    for (const char* text : {"1147.416", "2446.09", "STABLE", "4.0", "31"})
+        EXPECT_NE(recorder.FindTextContaining(text), nullptr) << text;
+
+    wxBitmap bitmap(1000, 740, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        WxCanvas canvas(dc);
+        DrawRegionalChart(canvas, view, desktop);
+    }
+    const std::filesystem::path shots(VANTREL_SHOT_FOLDER);
+    std::filesystem::create_directories(shots);
+    const std::string file = (shots / "regional_178Hf_171.png").string();
+    EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(file, wxBITMAP_TYPE_PNG)) << file;
+}
+
+// The isomer layouts of the fixture: 18F with two isomers and '*' arrows, 19Ne with one.
 TEST(RegionalSampleShots, FixtureIsomersInLargeCells)
 {
     fixtures::RegionalProgramFolder folder;

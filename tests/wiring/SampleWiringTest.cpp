@@ -45,7 +45,7 @@ TEST_F(SampleWiringTest, IronFiftySixInBothChartsAndBothLanguages)
     ASSERT_TRUE(std::filesystem::exists(ResolveDataPath(VANTREL_SAMPLE_FOLDER, kNuclideTablePath)))
         << "build the vantrel_sample_installation target";
     OpenOnSample(wxSize(1200, 800));
-    EXPECT_EQ(Pane(1), "Number of displayed nuclides : 3367");
+    EXPECT_EQ(Pane(1), "Number of displayed nuclides : 3558");
     Shot("global-en");
 
     wxMouseEvent move(wxEVT_MOTION);
@@ -88,7 +88,7 @@ TEST_F(SampleWiringTest, IronFiftySixInBothChartsAndBothLanguages)
     wxCommandEvent global(wxEVT_MENU, ID_GLOBAL_CHART);
     m_frame->HandleWindowEvent(global);
     PaintNow();
-    EXPECT_EQ(Pane(1), "Nombre de nucl\xC3\xA9ides affich\xC3\xA9s : 3367");
+    EXPECT_EQ(Pane(1), "Nombre de nucl\xC3\xA9ides affich\xC3\xA9s : 3558");
     Shot("global-fr");
 }
 

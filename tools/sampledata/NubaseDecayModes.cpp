@@ -1,7 +1,9 @@
 #include "tools/sampledata/NubaseDecayModes.h"
 
+#include "data/Ascii.h"
+#include "tools/sampledata/NuclideBinning.h"
+
 #include <algorithm>
-#include <charconv>
 
 namespace vtr::sample {
 
@@ -10,24 +12,6 @@ namespace {
 bool IsModeChar(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '-';
-}
-
-std::string_view Trim(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
-std::optional<double> Number(std::string_view t)
-{
-    double v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
-        return std::nullopt;
-    return v;
 }
 
 // One entry, or nothing when it is not a mode with an intensity. `rest` receives what follows
@@ -40,12 +24,12 @@ std::optional<NubaseDecay> ParseEntry(std::string_view entry, std::string_view& 
     while (k < entry.size() && IsModeChar(entry[k]))
         ++k;
     d.mode = std::string(entry.substr(0, k));
-    std::string_view after = Trim(entry.substr(k));
+    std::string_view after = TrimBlanks(entry.substr(k));
     if (d.mode.empty())
         return std::nullopt;
     auto unknown = [&](std::string_view tail) {
         d.relation = '?';
-        rest = Trim(tail);
+        rest = TrimBlanks(tail);
         return d;
     };
     if (after.empty())
@@ -55,7 +39,7 @@ std::optional<NubaseDecay> ParseEntry(std::string_view entry, std::string_view& 
     const char relation = after.front();
     if (relation != '=' && relation != '~' && relation != '<' && relation != '>')
         return std::nullopt;
-    after = Trim(after.substr(1));
+    after = TrimBlanks(after.substr(1));
     if (after.empty())
         return unknown({});
     if (after.front() == '?')
@@ -65,19 +49,19 @@ std::optional<NubaseDecay> ParseEntry(std::string_view entry, std::string_view& 
     if (const std::size_t bracket = after.find('['); bracket != std::string_view::npos) {
         if (after.back() != ']')
             return std::nullopt;
-        after = Trim(after.substr(0, bracket));
+        after = TrimBlanks(after.substr(0, bracket));
     }
     d.relation = relation;
     const std::size_t blank = after.find(' ');
     d.value = std::string(after.substr(0, blank));
     if (blank != std::string_view::npos)
-        d.uncertainty = std::string(Trim(after.substr(blank)));
+        d.uncertainty = std::string(TrimBlanks(after.substr(blank)));
     // "100#": an intensity from systematics; the value is the number.
     if (!d.value.empty() && d.value.back() == '#') {
         d.value.pop_back();
         d.fromSystematics = true;
     }
-    if (!Number(d.value))
+    if (!ParseNumber(d.value))
         return std::nullopt;
     return d;
 }
@@ -87,10 +71,10 @@ std::optional<NubaseDecay> ParseEntry(std::string_view entry, std::string_view& 
 Result<NubaseDecayModes> ParseNubaseDecayModes(std::string_view text)
 {
     NubaseDecayModes out;
-    text = Trim(text);
+    text = TrimBlanks(text);
     while (!text.empty()) {
         const std::size_t semi = text.find(';');
-        std::string_view entry = Trim(text.substr(0, semi));
+        std::string_view entry = TrimBlanks(text.substr(0, semi));
         text.remove_prefix(semi == std::string_view::npos ? text.size() : semi + 1);
         while (!entry.empty()) {
             std::string_view rest;
@@ -115,7 +99,7 @@ std::vector<NubaseDecay> DecaysByIntensity(const std::vector<NubaseDecay>& decay
             return a.Known();
         if (!a.Known())
             return false;
-        return *Number(a.value) > *Number(b.value);
+        return *ParseNumber(a.value) > *ParseNumber(b.value);
     });
     return sorted;
 }

@@ -6,10 +6,13 @@
 #include <sstream>
 
 #include "data/Ascii.h"
+#include "tools/sampledata/NuclideBinning.h"
 
 namespace vtr::sample {
 
 namespace {
+
+std::string Trim(std::string_view s) { return std::string(TrimBlanks(s)); }
 
 // Columns 1-based and inclusive, as the file's header counts them; a line that stops early has
 // blanks there.
@@ -20,49 +23,23 @@ std::string_view Columns(std::string_view line, std::size_t first, std::size_t l
     return line.substr(first - 1, last - first + 1);
 }
 
-std::string Trimmed(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return std::string(s);
-}
-
 bool ParseInt(std::string_view text, int& out)
 {
-    const std::string t = Trimmed(text);
+    const std::string t = Trim(text);
     auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), out);
-    return !t.empty() && ec == std::errc() && end == t.data() + t.size();
-}
-
-bool IsNumber(std::string_view t)
-{
-    if (!t.empty() && (t.front() == '+'))
-        t.remove_prefix(1);
-    double v = 0;
-    auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
     return !t.empty() && ec == std::errc() && end == t.data() + t.size();
 }
 
 // A value column: "#" (from systematics) taken off into the flag; blank or a number.
 bool ValueColumn(std::string_view raw, std::string& value, bool& systematics)
 {
-    std::string t = Trimmed(raw);
+    std::string t = Trim(raw);
     if (!t.empty() && t.back() == '#') {
         systematics = true;
         t.pop_back();
     }
     value = t;
-    return t.empty() || IsNumber(t);
-}
-
-bool AllDigits(std::string_view t)
-{
-    for (char c : t)
-        if (!IsAsciiDigit(c))
-            return false;
-    return true;
+    return t.empty() || ParseNumber(t).has_value();
 }
 
 DataError LineError(const std::string& file, int line, std::string why)
@@ -83,7 +60,7 @@ Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const s
         ++lineNumber;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (line.empty() || line.front() == '#' || Trimmed(line).empty())
+        if (line.empty() || line.front() == '#' || Trim(line).empty())
             continue;
 
         NubaseState s;
@@ -99,7 +76,7 @@ Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const s
             return LineError(fileName, lineNumber, "N = A - Z = " + std::to_string(s.n) + " is outside 0..255");
 
         // "56Fe", "1n", "178Hf": the mass number then the symbol.
-        const std::string label = Trimmed(Columns(line, 12, 16));
+        const std::string label = Trim(Columns(line, 12, 16));
         std::size_t digits = 0;
         while (digits < label.size() && IsAsciiDigit(label[digits]))
             ++digits;
@@ -108,32 +85,32 @@ Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const s
             digits == label.size())
             return LineError(fileName, lineNumber, "the nuclide label \"" + label + "\" does not name A = " + std::to_string(s.a));
         s.symbol = label.substr(digits);
-        const std::string letter = Trimmed(Columns(line, 17, 17));
+        const std::string letter = Trim(Columns(line, 17, 17));
         s.letter = letter.empty() ? ' ' : letter.front();
 
         if (!ValueColumn(Columns(line, 19, 31), s.massExcess, s.massFromSystematics) ||
             !ValueColumn(Columns(line, 32, 42), s.massExcessUncertainty, s.massFromSystematics))
             return LineError(fileName, lineNumber, "the mass excess (columns 19-42) is not a number");
         // "non-exist": an isomer once reported and since shown not to exist; kept as written.
-        if (Trimmed(Columns(line, 43, 65)) == kNonExistent) {
+        if (Trim(Columns(line, 43, 65)) == kNonExistent) {
             s.excitation = kNonExistent;
         } else if (!ValueColumn(Columns(line, 43, 54), s.excitation, s.excitationFromSystematics) ||
                    !ValueColumn(Columns(line, 55, 65), s.excitationUncertainty, s.excitationFromSystematics)) {
             return LineError(fileName, lineNumber, "the excitation energy (columns 43-65) is not a number");
         }
-        s.excitationOrigin = Trimmed(Columns(line, 66, 67));
+        s.excitationOrigin = Trim(Columns(line, 66, 67));
         s.orderUncertain = Columns(line, 68, 68) == "*";
         s.orderReversed = Columns(line, 69, 69) == "&";
-        s.halfLife = Trimmed(Columns(line, 70, 78));
-        s.halfLifeUnit = Trimmed(Columns(line, 79, 80));
-        s.halfLifeUncertainty = Trimmed(Columns(line, 82, 88));
-        s.spinParity = Trimmed(Columns(line, 89, 102));
-        s.ensdfYear = Trimmed(Columns(line, 103, 104));
-        s.discoveryYear = Trimmed(Columns(line, 115, 118));
-        s.decayModes = Trimmed(Columns(line, 120, 209));
-        if (!AllDigits(s.ensdfYear) || (!s.ensdfYear.empty() && s.ensdfYear.size() != 2))
+        s.halfLife = Trim(Columns(line, 70, 78));
+        s.halfLifeUnit = Trim(Columns(line, 79, 80));
+        s.halfLifeUncertainty = Trim(Columns(line, 82, 88));
+        s.spinParity = Trim(Columns(line, 89, 102));
+        s.ensdfYear = Trim(Columns(line, 103, 104));
+        s.discoveryYear = Trim(Columns(line, 115, 118));
+        s.decayModes = Trim(Columns(line, 120, 209));
+        if (!AllAsciiDigits(s.ensdfYear) || (!s.ensdfYear.empty() && s.ensdfYear.size() != 2))
             return LineError(fileName, lineNumber, "the ENSDF year (columns 103-104) is not two digits");
-        if (!AllDigits(s.discoveryYear) || (!s.discoveryYear.empty() && s.discoveryYear.size() != 4))
+        if (!AllAsciiDigits(s.discoveryYear) || (!s.discoveryYear.empty() && s.discoveryYear.size() != 4))
             return LineError(fileName, lineNumber, "the year of discovery (columns 115-118) is not four digits");
         states.push_back(std::move(s));
     }

@@ -1,15 +1,17 @@
 #include "tools/sampledata/SampleInstallation.h"
 
-#include <algorithm>
 #include <string>
 
 #include "data/Cp1252.h"
 #include "data/FatIndex.h"
 #include "data/NuclideTable.h"
 #include "data/VersionDateWriter.h"
+#include "tools/sampledata/DecayChainRecords.h"
 #include "tools/sampledata/ElementTable.h"
+#include "tools/sampledata/NubaseClasses.h"
+#include "tools/sampledata/NubaseDecayModes.h"
+#include "tools/sampledata/NubaseTexts.h"
 #include "tools/sampledata/NuclideBinning.h"
-#include "tools/sampledata/NuclideTexts.h"
 
 namespace vtr::sample {
 
@@ -26,56 +28,93 @@ ElementNameEntry NameEntry(int z, int massNumber, std::string_view utf8Name)
     return e;
 }
 
-}  // namespace
-
-int RepresentativeMassNumber(const std::vector<GroundState>& rows, int z)
+DataError StateError(const NubaseState& s, std::string why)
 {
-    const GroundState* abundant = nullptr;
-    double bestAbundance = 0;
-    const GroundState* longest = nullptr;
-    double bestSeconds = -1;
-    const GroundState* lightest = nullptr;
-    for (const GroundState& r : rows) {
-        if (r.z != z)
-            continue;
-        if (!lightest || r.A() < lightest->A())
-            lightest = &r;
-        if (auto a = ParseNumber(r.abundance); a && *a > bestAbundance) {
-            bestAbundance = *a;
-            abundant = &r;
-        }
-        // A stable nuclide outlives every radioactive one.
-        std::optional<double> s = r.IsStable() ? std::optional<double>(1e300) : ParseNumber(r.halfLifeSeconds);
-        if (s && *s > bestSeconds) {
-            bestSeconds = *s;
-            longest = &r;
-        }
-    }
-    const GroundState* pick = abundant ? abundant : longest ? longest : lightest;
-    return pick ? pick->A() : 0;
+    return DataError{"", "line " + std::to_string(s.line), std::move(why)};
 }
 
-Result<SampleInstallation> BuildSampleInstallation(std::vector<GroundState> rows)
+// A class that does not fit its four bits would be cut by the record's packing: refuse it.
+bool ClassesFit(const NuclideClasses& c)
 {
-    std::stable_sort(rows.begin(), rows.end(), [](const GroundState& a, const GroundState& b) {
-        return a.A() != b.A() ? a.A() < b.A() : a.z < b.z;
-    });
-    SampleInstallation out;
-    out.records.reserve(rows.size());
-    out.texts.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const GroundState& r = rows[i];
-        if (r.z > kLastElementZ)
-            return DataError{"", "line " + std::to_string(r.line), "no element has Z = " + std::to_string(r.z)};
-        if (i > 0 && rows[i - 1].z == r.z && rows[i - 1].n == r.n)
-            return DataError{"", "line " + std::to_string(r.line),
-                             "a second row for Z = " + std::to_string(r.z) + ", N = " + std::to_string(r.n)};
-        out.records.push_back(MakeNuclideRecord(r.z, r.n, 0, ClassifyGroundState(r)));
-        std::string label = std::to_string(r.A()) + std::string(kElements[static_cast<std::size_t>(r.z)].symbol);
-        out.texts.push_back(MakeGroundStateTexts(r, label));
+    for (std::uint8_t v : {c.decay, c.halfLife, c.spinParity, c.massPrecision, c.spin, c.parity,
+                           c.extrapolatedMass, c.bindingPerA, c.discoveryYear, c.massExcess})
+        if (v > 15)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+int RepresentativeMassNumber(const std::vector<NubaseState>& table, int z)
+{
+    const NubaseState* abundant = nullptr;
+    double bestAbundance = 0;
+    const NubaseState* longest = nullptr;
+    double bestSeconds = -1;
+    const NubaseState* lightest = nullptr;
+    for (const NubaseState& s : table) {
+        if (s.z != z || s.index != 0)
+            continue;
+        if (!lightest || s.a < lightest->a)
+            lightest = &s;
+        if (Result<NubaseDecayModes> modes = ParseNubaseDecayModes(s.decayModes); modes && modes->abundance) {
+            if (std::optional<double> a = ParseNumber(modes->abundance->value); a && *a > bestAbundance) {
+                bestAbundance = *a;
+                abundant = &s;
+            }
+        }
+        // A stable nuclide outlives every radioactive one.
+        std::optional<double> seconds =
+            s.IsStable() ? std::optional<double>(1e300) : HalfLifeSeconds(s.halfLife, s.halfLifeUnit);
+        if (seconds && *seconds > bestSeconds) {
+            bestSeconds = *seconds;
+            longest = &s;
+        }
     }
+    const NubaseState* pick = abundant ? abundant : longest ? longest : lightest;
+    return pick ? pick->a : 0;
+}
+
+Result<SampleInstallation> BuildSampleInstallation(const std::vector<NubaseState>& table)
+{
+    Result<std::vector<NubaseState>> chart = ChartStates(table);
+    if (!chart)
+        return chart.error();
+    SampleInstallation out;
+    out.records.reserve(chart->size());
+    out.texts.reserve(chart->size());
+    out.decays.reserve(chart->size());
+    std::vector<NubaseState> groundStates;
+    int isomer = 0;
+    for (const NubaseState& s : *chart) {
+        if (s.z > kLastElementZ)
+            return StateError(s, "no element has Z = " + std::to_string(s.z));
+        isomer = s.index == 0 ? 0 : isomer + 1;
+        if (isomer > 2)
+            return StateError(s, "a third isomer");
+        Result<NuclideClasses> classes = ClassifyNubaseState(s);
+        if (!classes)
+            return StateError(s, classes.error().why);
+        if (!ClassesFit(*classes))
+            return StateError(s, "a colour class does not fit its four bits");
+        Result<NuclideTextRecord> texts = MakeStateTexts(s);
+        if (!texts)
+            return StateError(s, texts.error().why);
+        Result<DecayRecord> decay = MakeDecayRecord(s, classes->decay);
+        if (!decay)
+            return StateError(s, decay.error().why);
+        out.records.push_back(MakeNuclideRecord(s.z, s.n, isomer, *classes));
+        out.texts.push_back(std::move(*texts));
+        out.decays.push_back(*decay);
+        if (s.index == 0)
+            groundStates.push_back(s);
+    }
+    Result<QValueFiles> q = BuildQValueFiles(groundStates);
+    if (!q)
+        return q.error();
+    out.qValues = std::move(*q);
     for (int z = 0; z <= kLastElementZ; ++z) {
-        int a = RepresentativeMassNumber(rows, z);
+        const int a = RepresentativeMassNumber(table, z);
         out.english.push_back(NameEntry(z, a, kElements[static_cast<std::size_t>(z)].english));
         out.french.push_back(NameEntry(z, a, kElements[static_cast<std::size_t>(z)].french));
     }
@@ -101,8 +140,12 @@ Status WriteSampleInstallation(const std::filesystem::path& folder, const Sample
         return s;
     if (Status s = WriteNuclideTextFiles(tamrix / "atomesw.if1", tamrix / "pointerw.if1", sample.texts); !s)
         return s;
+    if (Status s = WriteDecayTable(tamrix / "atofil.if1", sample.decays); !s)
+        return s;
+    if (Status s = WriteQValueFiles(tamrix, sample.qValues); !s)
+        return s;
     if (Status s = WriteVersionDateFile(tamrix / "Ref.if1", kVersionYear, kVersionMonth, kVersionDay,
-                                        "Vantrel sample data base: ground states, version of");
+                                        "Vantrel sample data base: NUBASE2020, version of");
         !s)
         return s;
     if (Status s = WriteElementNameFile(ifiles / "nameng.if0", sample.english); !s)
@@ -110,10 +153,12 @@ Status WriteSampleInstallation(const std::filesystem::path& folder, const Sample
     return WriteElementNameFile(ifiles / "namfra.if0", sample.french);
 }
 
-ClassCounts CountClasses(const std::vector<NuclideRecord>& records)
+ClassCounts CountClasses(const std::vector<NuclideRecord>& records, bool groundStatesOnly)
 {
     ClassCounts counts{};
     for (const NuclideRecord& r : records) {
+        if (groundStatesOnly && r.State() != 0)
+            continue;
         const int classes[10] = {r.DecayClass(),           r.HalfLifeClass(),  r.SpinParityClass(),
                                  r.SpinClass(),            r.ParityClass(),    r.MassPrecisionClass(),
                                  r.ExtrapolatedMassClass(), r.BindingPerAClass(), r.DiscoveryYearClass(),

@@ -1,18 +1,19 @@
-// vantrel_sampledata: builds the sample installation's data files from the public ground-state
-// table. Usage: vantrel_sampledata <ground_states.csv> <installation folder> [--counts]
+// vantrel_sampledata: builds the sample installation's data files from the NUBASE2020 table.
+// Usage: vantrel_sampledata <nubase_4.mas20.txt> <installation folder> [--counts]
 // Exit status 0 on success, 1 on any error (with the file, place and reason on stderr).
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 
-#include "tools/sampledata/GroundStateTable.h"
+#include "tools/sampledata/NubaseTable.h"
 #include "tools/sampledata/SampleInstallation.h"
 
 namespace {
 
-void PrintCounts(const vtr::sample::ClassCounts& counts)
+void PrintCounts(const char* title, const vtr::sample::ClassCounts& counts)
 {
+    std::printf("%s\n", title);
     const char* modes[10] = {"decay mode",        "half-life",        "spin and parity",
                              "spin",              "parity",           "mass precision",
                              "extrapolated mass", "binding energy/A", "discovery year",
@@ -34,16 +35,16 @@ void PrintCounts(const vtr::sample::ClassCounts& counts)
 int main(int argc, char** argv)
 {
     if (argc < 3 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "--counts")) {
-        std::fprintf(stderr, "usage: vantrel_sampledata <ground_states.csv> <installation folder> [--counts]\n");
+        std::fprintf(stderr, "usage: vantrel_sampledata <nubase_4.mas20.txt> <installation folder> [--counts]\n");
         return 1;
     }
-    auto rows = vtr::sample::ReadGroundStateTable(argv[1]);
-    if (!rows) {
-        std::fprintf(stderr, "vantrel_sampledata: %s\n", rows.error().Message().c_str());
+    auto table = vtr::sample::ReadNubaseTable(argv[1]);
+    if (!table) {
+        std::fprintf(stderr, "vantrel_sampledata: %s\n", table.error().Message().c_str());
         return 1;
     }
-    const std::size_t rowCount = rows->size();
-    auto sample = vtr::sample::BuildSampleInstallation(std::move(*rows));
+    const std::size_t lineCount = table->size();
+    auto sample = vtr::sample::BuildSampleInstallation(*table);
     if (!sample) {
         vtr::DataError e = sample.error();
         e.file = argv[1];
@@ -54,9 +55,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vantrel_sampledata: %s\n", s.error().Message().c_str());
         return 1;
     }
-    std::printf("vantrel_sampledata: %zu rows, %zu nuclides written to %s\n", rowCount,
-                sample->records.size(), argv[2]);
-    if (argc == 4)
-        PrintCounts(vtr::sample::CountClasses(sample->records));
+    std::printf("vantrel_sampledata: %zu states read, %zu ground states and isomers written to %s\n",
+                lineCount, sample->records.size(), argv[2]);
+    if (argc == 4) {
+        PrintCounts("ground states", vtr::sample::CountClasses(sample->records, true));
+        PrintCounts("ground states and isomers", vtr::sample::CountClasses(sample->records));
+    }
     return 0;
 }
