@@ -3,6 +3,7 @@
 #include "app/CMainFrame.h"
 #include "app/CVantrelPrintout.h"
 #include "app/MenuFactory.h"
+#include "app/PageDialogs.h"
 #include "app/ReplayHooks.h"
 #include "app/ScreenCapture.h"
 #include "app/SettingsReplay.h"
@@ -297,6 +298,19 @@ void CVantrelView::ApplyOutcome(const CommandOutcome& outcome)
     }
     if (outcome.invalidate)
         Refresh();
+}
+
+void CVantrelView::AfterLeavingInformationPage(InformationPageResult::Dialog dialog)
+{
+    // Nothing modal runs inside a paint: all of it waits for the paint to end.
+    CallAfter([this, dialog] {
+        PutMenusOnFrame();
+        if (dialog == InformationPageResult::Dialog::TheoreticalData)
+            OpenTheoreticalDataDialog(*this);
+        else if (dialog == InformationPageResult::Dialog::PersonalBaseValues)
+            OpenPersonalBaseValuesDialog(*this);
+        Refresh();
+    });
 }
 
 void CVantrelView::ScheduleFrameSwap()

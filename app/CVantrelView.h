@@ -5,6 +5,7 @@
 
 #include "app/ChartDrawings.h"
 #include "chart/GlobalChartCache.h"
+#include "infopage/InformationPage.h"
 #include "platform/WxCanvasCache.h"
 #include "control/MenuTables.h"
 #include "view/AppLanguage.h"
@@ -88,6 +89,10 @@ public:
     // a tool of the very toolbar it replaces.
     void ApplyOutcome(const CommandOutcome& outcome);
     void ApplyInput(const InputOutcome& outcome);
+
+    // The information page went back to the regional chart during a paint: once the paint is
+    // over, the regional menus go up, the base's dialog (if any) opens, and the view repaints.
+    void AfterLeavingInformationPage(InformationPageResult::Dialog dialog);
 
     // Command 177: asks for a file and captures the next picture into it.
     void OnScreenCapture();

@@ -4,6 +4,7 @@
 #include "chart/GlobalChart.h"
 #include "chart/GlobalChartCache.h"
 #include "chart/RegionalChart.h"
+#include "infopage/InformationPage.h"
 #include "control/StatusTexts.h"
 #include "platform/core/Desktop.h"
 
@@ -35,6 +36,17 @@ void DrawRegional(CVantrelView& view, ChartPaint& paint)
     }
 }
 
+void DrawInformationPage(CVantrelView& view, ChartPaint& paint)
+{
+    const InformationPageResult result = DrawNuclideInfo(paint.canvas, view);
+    paint.copyBack = result.copyBack;
+    // The count of displayed nuclides belongs to the charts; the dialogs' bases keep it.
+    if (result.dialog == InformationPageResult::Dialog::None)
+        view.SetStatusPane(1, std::string());
+    if (result.leftPage)
+        view.AfterLeavingInformationPage(result.dialog);
+}
+
 }  // namespace
 
 ChartDrawingTable DefaultChartDrawings()
@@ -42,7 +54,8 @@ ChartDrawingTable DefaultChartDrawings()
     ChartDrawingTable table;
     table[kGlobalChart] = DrawGlobal;
     table[kRegionalChart] = DrawRegional;
-    // The information page and the decay chain have no drawing yet: background only.
+    table[kInformationPage] = DrawInformationPage;
+    // The decay chain has no drawing yet: background only.
     return table;
 }
 

@@ -14,15 +14,13 @@
 #include "platform/core/RecordingCanvas.h"
 #include "view/ViewState.h"
 
+#include "bench/WxBenchMain.h"
+
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/init.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -193,28 +191,9 @@ BENCHMARK(BM_GlobalChartHover)
 BENCHMARK(BM_GlobalChartHoverLookup)
     ->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
-// A GUI application object, so that wx initialises GTK for the bitmaps and fonts.
-class BenchApp : public wxApp {
-public:
-    bool OnInit() override { return true; }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-        std::fprintf(stderr, "The paint benchmarks need a display: run under xvfb-run -a\n");
-        return 1;
-    }
-    wxApp::SetInstance(new BenchApp);
-    wxInitializer init(argc, argv);
-    if (!init.IsOk()) {
-        std::fprintf(stderr, "wxWidgets failed to initialise\n");
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return vtr::bench::RunWxBenchmarks(argc, argv);
 }

@@ -1,6 +1,6 @@
 #include "chart/GlobalChart.h"
 
-#include "chart/CanvasStateGuard.h"
+#include "platform/core/CanvasStateGuard.h"
 #include "chart/GlobalChartGeometry.h"
 #include "chart/LegendDrawing.h"
 #include "chart/ParityFilter.h"

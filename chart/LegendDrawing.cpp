@@ -1,6 +1,6 @@
 #include "chart/LegendDrawing.h"
 
-#include "chart/CanvasStateGuard.h"
+#include "platform/core/CanvasStateGuard.h"
 #include "chart/LegendGeometry.h"
 #include "view/ChartPalette.h"
 #include "view/ViewState.h"

@@ -1,6 +1,7 @@
 #include "chart/RegionalCellText.h"
 
 #include "chart/RegionalGeometry.h"
+#include "data/NuclideTextFields.h"
 #include "view/ChartPalette.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ RegionalStateTexts BuildRegionalStateTexts(const NuclideTextRecord* record, bool
     t.energy = groundState ? RegionalMassLine(r.Field(2), r.Field(3))
                            : RegionalExcitationLine(r.Field(4), r.Field(5));
     t.halfLife = RegionalHalfLifeLine(r.Field(6), r.Field(7), r.Field(9), groundState);
-    t.star = !r.Field(14).empty() && r.Field(14).front() == '*';
+    t.star = ParseStateFlags(r.Field(14)).uncertainAssignment;
     t.decay = RegionalDecayModeLines(r.Field(16));
     return t;
 }

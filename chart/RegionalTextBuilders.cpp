@@ -1,18 +1,26 @@
 #include "chart/RegionalTextBuilders.h"
 
+#include "data/NuclideTextFields.h"
+
 #include <cstdio>
+#include <vector>
 
 namespace vtr {
 
 namespace {
 
-// "%" marks an intensity in percent; an entry ending in '?' has none.
-std::string WithPercent(std::string_view entry)
+// The entries as shown in the cells: the natural abundance first when the field has one, then
+// the decay modes.
+std::vector<std::string> ShownDecayEntries(std::string_view decayModes)
 {
-    std::string s(entry);
-    if (!s.empty() && s.back() != '?')
-        s += '%';
-    return s;
+    DecayModeEntries split = SplitDecayModes(decayModes);
+    std::vector<std::string> shown;
+    shown.reserve(split.entries.size() + 1);
+    if (!split.abundance.empty())
+        shown.push_back(std::move(split.abundance));
+    for (std::string& entry : split.entries)
+        shown.push_back(std::move(entry));
+    return shown;
 }
 
 std::string Formatted(const char* format, int value)
@@ -50,24 +58,29 @@ std::string RegionalHalfLifeLine(std::string_view value, std::string_view unit,
     return s;
 }
 
+// An intensity from systematics ("IT=85#") gets its "%" like any other entry ("IT=85#%").
 RegionalDecayLines RegionalDecayModeLines(std::string_view decayModes)
 {
+    const std::vector<std::string> shown = ShownDecayEntries(decayModes);
     RegionalDecayLines lines;
-    const std::size_t slash1 = decayModes.find('/');
-    lines.first = WithPercent(decayModes.substr(0, slash1));
-    if (slash1 == std::string_view::npos)
+    if (shown.empty())
         return lines;
-    const std::string_view rest = decayModes.substr(slash1 + 1);
-    const std::size_t slash2 = rest.find('/');
-    lines.second = WithPercent(rest.substr(0, slash2));
-    if (slash2 != std::string_view::npos)
+    lines.first = WithPercent(shown[0]);
+    if (shown.size() < 2)
+        return lines;
+    lines.second = WithPercent(shown[1]);
+    if (shown.size() > 2)
         lines.second += "...";
     return lines;
 }
 
 std::string RegionalDecayValue(std::string_view decayModes)
 {
-    return WithPercent(decayModes.substr(0, decayModes.find_first_of(" /")));
+    const std::vector<std::string> shown = ShownDecayEntries(decayModes);
+    if (shown.empty())
+        return {};
+    const std::string_view first = shown[0];
+    return WithPercent(first.substr(0, first.find(' ')));
 }
 
 std::string RegionalComplementaryText(std::string_view text)

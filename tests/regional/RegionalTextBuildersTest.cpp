@@ -41,20 +41,33 @@ TEST(RegionalTextBuilders, DecayModeLines)
     for (const Case& c : {Case{"A/B?/C", "A%", "B?..."}, Case{"A", "A%", ""}, Case{"", "", ""},
                           Case{"A?/B", "A?", "B%"}, Case{"B- 100/N 0.2", "B- 100%", "N 0.2%"},
                           Case{"A/", "A%", ""}, Case{"/B", "", "B%"}, Case{"A/B/C/D", "A%", "B%..."},
-                          Case{"A//C", "A%", "..."}}) {
+                          Case{"A//C", "A%", "..."},
+                          // An intensity from systematics gets its "%" too.
+                          Case{"IT=85#/B-=15#", "IT=85#%", "B-=15#%"},
+                          // The natural abundance is an entry of its own, shown first.
+                          Case{"Abundance=0.0117,\xE5\xE3=89.28/B+=10.72", "Abundance=0.0117%", "\xE5\xE3=89.28%..."},
+                          Case{"Abundance=0.0117,\xE5\xE3=89.28", "Abundance=0.0117%", "\xE5\xE3=89.28%"},
+                          Case{"Abundance=99.2,B-?", "Abundance=99.2%", "B-?"},
+                          Case{"Abundance=100", "Abundance=100%", ""},
+                          Case{"Abundance=100,", "Abundance=100%", ""},
+                          Case{"Abundance=1,A/", "Abundance=1%", "A%..."}}) {
         const RegionalDecayLines lines = RegionalDecayModeLines(c.field);
         EXPECT_EQ(lines.first, c.first) << c.field;
         EXPECT_EQ(lines.second, c.second) << c.field;
     }
 }
 
-TEST(RegionalTextBuilders, DecayValueStopsAtTheFirstBlankOrSlash)
+TEST(RegionalTextBuilders, DecayValueIsTheFirstEntryUpToItsFirstBlank)
 {
     EXPECT_EQ(RegionalDecayValue("X 100/Y 3"), "X%");
     EXPECT_EQ(RegionalDecayValue("B-?"), "B-?");
     EXPECT_EQ(RegionalDecayValue("EC/B+"), "EC%");
     EXPECT_EQ(RegionalDecayValue(""), "");
     EXPECT_EQ(RegionalDecayValue(" 100"), "");
+    // The abundance comes first; its ',' ends it.
+    EXPECT_EQ(RegionalDecayValue("Abundance=0.0117,\xE5\xE3=89.28/B+=10.72"), "Abundance=0.0117%");
+    EXPECT_EQ(RegionalDecayValue("Abundance=100"), "Abundance=100%");
+    EXPECT_EQ(RegionalDecayValue("IT=85#/B-"), "IT=85#%");
 }
 
 TEST(RegionalTextBuilders, ValueLinePerDisplayMode)
@@ -151,6 +164,10 @@ TEST(RegionalCellText, StateTextsOfGroundStateAndIsomer)
 
     r.SetField(14, "&*");
     EXPECT_FALSE(BuildRegionalStateTexts(&r, true, "").star);
+    r.SetField(16, "Abundance=91.754,B-?");
+    const RegionalStateTexts stable = BuildRegionalStateTexts(&r, true, "");
+    EXPECT_EQ(stable.decay.first, "Abundance=91.754%");
+    EXPECT_EQ(stable.decay.second, "B-?");
     const RegionalStateTexts none = BuildRegionalStateTexts(nullptr, true, "x");
     EXPECT_EQ(none.energy, "");
     EXPECT_EQ(none.halfLife, "");

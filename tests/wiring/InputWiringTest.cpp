@@ -62,7 +62,9 @@ TEST_F(InputWiringTest, EnterOpensTheInformationPageAndBringsBackTheRegionalChar
     EXPECT_EQ(m_view->m_nChartKind, 2);
     EXPECT_EQ(MenuTitlesShown(), MenuTitles(kMenuPageEn));
     EXPECT_EQ(ToolIdsShown(), *ToolBarButtons(kToolBarPage));
-    PaintNow();  // the page has no drawing yet: the background only, and no crash
+    PaintNow();  // the fixture has no text files: the page of iron-56 with empty fields
+    EXPECT_EQ(m_view->m_nChartKind, 2);
+    EXPECT_EQ(Pane(1), "");
 
     PressKey(WXK_RETURN);
     EXPECT_EQ(m_view->m_nChartKind, 1);
@@ -138,6 +140,25 @@ TEST_F(InputWiringTest, BothChartsWriteTheirCountInPaneOne)
     EXPECT_EQ(m_view->m_nParity, 1);
     EXPECT_EQ(Pane(1), "Number of displayed nuclides/isomers : " + std::to_string(m_view->m_nDisplayed));
     EXPECT_LT(m_view->m_nDisplayed, kFixtureGroundStates - 1);
+}
+
+TEST_F(InputWiringTest, APageOfANuclideNotInTheTableGoesBackToTheRegionalChart)
+{
+    Open();
+    OpenRegionalAtIron();
+    PressKey(WXK_UP, wxMOD_CONTROL);  // Z = 31, N = 30: not in the table
+    PaintNow();
+    const wxImage before = m_view->ShownPicture().ConvertToImage();
+    PressKey(WXK_RETURN);
+    ASSERT_EQ(m_view->m_nChartKind, 2);
+    PaintNow();
+    // The paint went back to the regional chart: its menus, then a repaint of that chart.
+    EXPECT_EQ(m_view->m_nChartKind, 1);
+    EXPECT_EQ(MenuTitlesShown(), MenuTitles(kMenuRegionalEn));
+    EXPECT_EQ(ToolIdsShown(), *ToolBarButtons(kToolBarRegional));
+    const wxImage after = m_view->ShownPicture().ConvertToImage();
+    ASSERT_EQ(after.GetSize(), before.GetSize());
+    EXPECT_EQ(std::memcmp(after.GetData(), before.GetData(), static_cast<std::size_t>(after.GetWidth()) * after.GetHeight() * 3), 0);
 }
 
 TEST_F(InputWiringTest, EmptyRegionalWindowKeepsThePictureGoesBackAndBeeps)

@@ -1,0 +1,31 @@
+#include "infopage/PageStates.h"
+
+#include "data/NuclideTable.h"
+#include "view/ViewState.h"
+
+namespace vtr {
+
+std::optional<NuclideTextOffsets> FindPageStates(const ViewState& view)
+{
+    if (!view.m_pNuclide)
+        return std::nullopt;
+    const NuclideId id = *view.m_pNuclide;
+    const std::filesystem::path table = view.DataPath(kNuclideTablePath);
+    Result<std::optional<NuclideTextOffsets>> offsets =
+        FindNuclideTextOffsets(table, view.DataPath(kNuclideTextPointerPath), id.z, id.n);
+    if (offsets)
+        return *offsets;
+    // The pointer file cannot be read: the table alone says whether the nuclide is there.
+    Result<std::optional<FoundNuclideRecord>> found = SearchNuclideRecord(table, id.z, id.n);
+    if (!found || !found->has_value())
+        return std::nullopt;
+    return NuclideTextOffsets{};
+}
+
+NuclideTextRecord PageRecordAt(const ViewState& view, std::uint32_t offset)
+{
+    Result<NuclideTextRecord> record = ReadNuclideTextRecord(view.DataPath(kNuclideTextPath), offset);
+    return record ? *record : NuclideTextRecord{};
+}
+
+}  // namespace vtr
