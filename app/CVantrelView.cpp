@@ -34,6 +34,8 @@ namespace vtr {
 namespace {
 
 const wxColour kBackground = *wxWHITE;  // a fresh DC's background colour
+constexpr int kTimer3DId = 1;      // the 3D view's frame timer
+constexpr int kChainTimerId = 2;   // the decay chain's pauses
 
 std::string PathText(const std::filesystem::path& path) { return Utf8ToCp1252(path.string()); }
 
@@ -57,7 +59,9 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
 
     Bind(wxEVT_PAINT, &CVantrelView::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CVantrelView::OnEraseBackground, this);
-    Bind(wxEVT_TIMER, &CVantrelView::OnTimer, this);
+    m_chainTimer.SetOwner(this, kChainTimerId);
+    Bind(wxEVT_TIMER, &CVantrelView::OnTimer, this, kTimer3DId);
+    Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AdvanceChainAnimation(); }, kChainTimerId);
     Bind(wxEVT_KEY_DOWN, &CVantrelView::OnKeyDown, this);
     Bind(wxEVT_CHAR, &CVantrelView::OnChar, this);
     Bind(wxEVT_MOTION, &CVantrelView::OnMouseMove, this);
@@ -311,6 +315,58 @@ void CVantrelView::AfterLeavingInformationPage(InformationPageResult::Dialog dia
             OpenPersonalBaseValuesDialog(*this);
         Refresh();
     });
+}
+
+void CVantrelView::StartChainAnimation(std::vector<ChainAnimationAction> script)
+{
+    if (!m_pNuclide)
+        return;
+    m_chainTimer.Stop();
+    m_chainRun = ChainRun{std::move(script), 0, 0, *m_pNuclide};
+    CallAfter([this] { AdvanceChainAnimation(); });
+}
+
+std::optional<std::size_t> CVantrelView::ChainStepsRevealed() const
+{
+    if (!m_chainRun)
+        return std::nullopt;
+    return m_chainRun->revealed;
+}
+
+void CVantrelView::AdvanceChainAnimation()
+{
+    if (!m_chainRun)
+        return;
+    // Leaving the chain, or another chain, stops this one where it is.
+    if (m_nChartKind != kDecayChain || m_b3D || !m_pNuclide || *m_pNuclide != m_chainRun->nuclide ||
+        !m_bChainShown) {
+        m_chainTimer.Stop();
+        m_chainRun.reset();
+        return;
+    }
+    while (m_chainRun->next < m_chainRun->script.size()) {
+        const ChainAnimationAction a = m_chainRun->script[m_chainRun->next++];
+        switch (a.kind) {
+        case ChainAnimationAction::Kind::Show:
+            m_chainRun->revealed = a.step;
+            Refresh();
+            Update();
+            break;
+        case ChainAnimationAction::Kind::Sound:
+            TheDesktop().PlaySound(a.sound, SoundPlay::Asynchronous);
+            if (a.milliseconds > 0) {
+                m_chainTimer.StartOnce(a.milliseconds);
+                return;
+            }
+            break;
+        case ChainAnimationAction::Kind::Pause:
+            m_chainTimer.StartOnce(std::max(1, a.milliseconds));
+            return;
+        }
+    }
+    // The whole chain with its branches.
+    m_chainRun.reset();
+    Refresh();
 }
 
 void CVantrelView::ScheduleFrameSwap()

@@ -4,6 +4,7 @@
 // chart kind; commands arrive from the frame by id and pass through IsCommandEnabled.
 
 #include "app/ChartDrawings.h"
+#include "chart/DecayChain.h"
 #include "chart/GlobalChartCache.h"
 #include "infopage/InformationPage.h"
 #include "platform/WxCanvasCache.h"
@@ -13,6 +14,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/cmndata.h>
+#include <wx/timer.h>
 #include <wx/window.h>
 
 #include <filesystem>
@@ -94,6 +96,17 @@ public:
     // over, the regional menus go up, the base's dialog (if any) opens, and the view repaints.
     void AfterLeavingInformationPage(InformationPageResult::Dialog dialog);
 
+    // --- decay-chain animation ---
+    // Plays a chain's first showing, step by step, once the paint that started it is over:
+    // each step shown, its sounds played through the desktop, its pauses waited for on a timer,
+    // so that the window answers keys and clicks all along. Leaving the chain stops it.
+    void StartChainAnimation(std::vector<ChainAnimationAction> script);
+    // The main-line steps shown so far while the animation runs; nothing otherwise.
+    std::optional<std::size_t> ChainStepsRevealed() const;
+    // What the animation's timer does: runs the script up to its next wait.
+    void AdvanceChainAnimation();
+    bool ChainAnimationRunning() const { return m_chainRun.has_value(); }
+
     // Command 177: asks for a file and captures the next picture into it.
     void OnScreenCapture();
     void OnFilePrint();
@@ -142,6 +155,14 @@ private:
     int m_nPictureKind = -1;
     WxCanvasCache m_canvasCache;
     GlobalChartCache m_globalChart;
+    struct ChainRun {
+        std::vector<ChainAnimationAction> script;
+        std::size_t next = 0;
+        std::size_t revealed = 0;
+        NuclideId nuclide;
+    };
+    std::optional<ChainRun> m_chainRun;
+    wxTimer m_chainTimer;
     wxPrintData m_printData;
     FrameSwap m_pendingSwap;
     bool m_bSwapScheduled = false;

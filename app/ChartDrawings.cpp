@@ -1,6 +1,7 @@
 #include "app/ChartDrawings.h"
 
 #include "app/CVantrelView.h"
+#include "chart/DecayChain.h"
 #include "chart/GlobalChart.h"
 #include "chart/GlobalChartCache.h"
 #include "chart/RegionalChart.h"
@@ -47,6 +48,25 @@ void DrawInformationPage(CVantrelView& view, ChartPaint& paint)
         view.AfterLeavingInformationPage(result.dialog);
 }
 
+void DrawChain(CVantrelView& view, ChartPaint& paint)
+{
+    const DecayChain chain = LoadDecayChain(view);
+    std::optional<std::size_t> revealed = view.ChainStepsRevealed();
+    // The first showing of a chain on screen unfolds it: this paint draws the frame, the
+    // animation then shows its steps with their sounds once the paint is over.
+    const bool firstShowing = paint.screen && !view.m_bChainShown && !revealed;
+    if (firstShowing)
+        revealed = 0;
+    const std::optional<int> generations = DrawDecayChain(paint.canvas, view, chain, revealed);
+    if (generations && !revealed)
+        view.m_nGenerations = static_cast<std::int16_t>(*generations);
+    view.SetStatusPane(1, std::string());
+    if (paint.screen)
+        view.m_bChainShown = true;
+    if (firstShowing)
+        view.StartChainAnimation(ChainAnimationScript(chain.mainLine, view.m_strFolder, view.m_bEnglish));
+}
+
 }  // namespace
 
 ChartDrawingTable DefaultChartDrawings()
@@ -55,7 +75,7 @@ ChartDrawingTable DefaultChartDrawings()
     table[kGlobalChart] = DrawGlobal;
     table[kRegionalChart] = DrawRegional;
     table[kInformationPage] = DrawInformationPage;
-    // The decay chain has no drawing yet: background only.
+    table[kDecayChain] = DrawChain;
     return table;
 }
 

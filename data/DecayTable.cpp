@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <limits>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "data/AtomicFile.h"
 #include "data/BinaryIo.h"
+#include "data/ReadFileBounded.h"
 
 namespace vtr {
 
@@ -73,6 +76,74 @@ Status WriteDecayTable(const std::filesystem::path& file, const std::vector<Deca
         bytes.append(reinterpret_cast<const char*>(encoded->data()), encoded->size());
     }
     return WriteFileAtomically(file, bytes);
+}
+
+Result<std::vector<DecayRecord>> ReadDecayTable(const std::filesystem::path& file)
+{
+    Result<std::string> bytes = ReadFileBounded(file, kMaxDecayTableBytes);
+    if (!bytes)
+        return bytes.error();
+    const std::string& b = *bytes;
+    std::vector<DecayRecord> records;
+    records.reserve(b.size() / kDecayRecordSize);
+    for (std::size_t at = 0; b.size() - at >= kDecayRecordSize; at += kDecayRecordSize) {
+        const char* p = b.data() + at;
+        DecayRecord r;
+        r.a = static_cast<std::int16_t>(LoadLe16(p));
+        r.z = static_cast<std::int16_t>(LoadLe16(p + 2));
+        r.decayClass = static_cast<std::int8_t>(p[4]);
+        for (int i = 0; i < kDecayCodesPerRecord; ++i)
+            r.codes[i] = static_cast<std::int8_t>(p[5 + i]);
+        records.push_back(r);
+    }
+    return records;
+}
+
+std::optional<DecayRecord> FindDecayRecord(const std::vector<DecayRecord>& table, int a, int z)
+{
+    for (const DecayRecord& r : table) {
+        if (r.a > a)
+            break;
+        if (r.a == a && r.z == z)
+            return r;
+    }
+    return std::nullopt;
+}
+
+std::optional<DecayRecord> DaughterOf(const std::vector<DecayRecord>& table, const DecayRecord& parent,
+                                      int code)
+{
+    const DecayCodeEffect& effect = EffectOfDecayCode(code);
+    if (!effect.hasDaughter)
+        return std::nullopt;
+    return FindDecayRecord(table, parent.a + effect.dA, parent.z + effect.dZ);
+}
+
+std::vector<DecayRecord> BuildDecayChain(const std::vector<DecayRecord>& table, const DecayRecord& start)
+{
+    // Depth first with an explicit stack: each frame is a member and the next of its codes to
+    // follow, so a member's later codes wait until the sub-chain of its earlier ones is done.
+    struct Frame {
+        DecayRecord record;
+        int nextCode = 0;
+    };
+    std::vector<DecayRecord> members{start};
+    std::set<std::pair<int, int>> reached{{start.a, start.z}};
+    std::vector<Frame> stack{{start, 0}};
+    while (!stack.empty()) {
+        Frame& top = stack.back();
+        if (top.nextCode == kDecayCodesPerRecord) {
+            stack.pop_back();
+            continue;
+        }
+        const int code = top.record.codes[static_cast<std::size_t>(top.nextCode++)];
+        const std::optional<DecayRecord> daughter = DaughterOf(table, top.record, code);
+        if (!daughter || !reached.insert({daughter->a, daughter->z}).second)
+            continue;
+        members.push_back(*daughter);
+        stack.push_back({*daughter, 0});  // `top` is not used past this point
+    }
+    return members;
 }
 
 }  // namespace vtr

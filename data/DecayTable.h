@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr std::string_view kDecayTablePath = "TamrixW/atofil.if1";
 // Layout: s16 A, s16 Z, s8 decay class, s8 first code, s8 second code, s8 third code.
 inline constexpr std::size_t kDecayRecordSize = 8;
 inline constexpr int kDecayCodesPerRecord = 3;
+// The real table holds a few thousand records (tens of kilobytes); anything far larger is not it.
+inline constexpr std::size_t kMaxDecayTableBytes = 1024u * 1024u;
 
 struct DecayRecord {
     int a = 0;
@@ -133,5 +136,25 @@ Result<std::array<unsigned char, kDecayRecordSize>> EncodeDecayRecord(const Deca
 // Writes the records atomically. A value outside its field's signed range, or a record whose A
 // is below the one before it, is an error naming the record; the file is then left untouched.
 Status WriteDecayTable(const std::filesystem::path& file, const std::vector<DecayRecord>& records);
+
+// The records of the file, in file order. Trailing bytes too few for a whole record are not a
+// record. An error when the file cannot be read or exceeds kMaxDecayTableBytes.
+Result<std::vector<DecayRecord>> ReadDecayTable(const std::filesystem::path& file);
+
+// The first record with this A and Z, searching from the start and giving up at the first record
+// of a greater A (the table is sorted by A). An isomer's record follows its ground state's, so
+// this is the ground state.
+std::optional<DecayRecord> FindDecayRecord(const std::vector<DecayRecord>& table, int a, int z);
+
+// The record the decay `code` of `parent` leads to: nothing for a code without a daughter (none,
+// fission, stable) or a daughter not in the table. A code outside the table leads to the
+// nuclide itself, as an isomeric transition does.
+std::optional<DecayRecord> DaughterOf(const std::vector<DecayRecord>& table, const DecayRecord& parent,
+                                      int code);
+
+// The chain of `start`: every record reached through the daughters of its codes, each nuclide
+// (A and Z) once, in the order first reached depth first: a member, then the whole sub-chain of
+// its first code's daughter before its second code's daughter, and so on. Cycles in the data end.
+std::vector<DecayRecord> BuildDecayChain(const std::vector<DecayRecord>& table, const DecayRecord& start);
 
 }  // namespace vtr
