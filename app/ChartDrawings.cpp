@@ -5,9 +5,11 @@
 #include "chart/GlobalChart.h"
 #include "chart/GlobalChartCache.h"
 #include "chart/RegionalChart.h"
-#include "infopage/InformationPage.h"
 #include "control/StatusTexts.h"
+#include "infopage/InformationPage.h"
 #include "platform/core/Desktop.h"
+
+#include <algorithm>
 
 namespace vtr {
 
@@ -50,6 +52,8 @@ void DrawInformationPage(CVantrelView& view, ChartPaint& paint)
 
 void DrawChain(CVantrelView& view, ChartPaint& paint)
 {
+    // More and Less keep the generations in 0..8; a damaged settings file must not go past.
+    view.m_nGenerations = std::clamp<std::int16_t>(view.m_nGenerations, 0, kMaxChainGenerations);
     const DecayChain chain = LoadDecayChain(view);
     std::optional<std::size_t> revealed = view.ChainStepsRevealed();
     // The first showing of a chain on screen unfolds it: this paint draws the frame, the

@@ -12,6 +12,7 @@
 #include "platform/core/Canvas.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@
 namespace vtr {
 
 class ViewState;
+
+// Branch generations a chain shows at most (More and Less move between 0 and this).
+inline constexpr std::int16_t kMaxChainGenerations = 8;
 
 // One step of the main line: a member, drawn filled; the chain either goes on to its first-code
 // daughter, ends there (fission 24, stable 30: an end sound), or stops (its daughter is not in
