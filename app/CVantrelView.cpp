@@ -72,6 +72,7 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
     Bind(wxEVT_MOUSEWHEEL, &CVantrelView::OnMouseWheel, this);
     BindShellCommands();
     BindDisplayCommands();
+    BindDataCommands();
 
     ReadSettings();
 }

@@ -107,6 +107,14 @@ public:
     void AdvanceChainAnimation();
     bool ChainAnimationRunning() const { return m_chainRun.has_value(); }
 
+    // --- data commands (CVantrelViewCommands.cpp) ---
+    // The complementary-colouring and personal-base commands, as the menu runs them and as
+    // the settings replay runs them at start; true when a choice was applied.
+    bool RunComplementaryCommand();
+    bool RunPersonalBaseCommand();
+    // The personal-base values of the current nuclide (the information page of base 4).
+    void ShowPersonalBaseValues();
+
     // Command 177: asks for a file and captures the next picture into it.
     void OnScreenCapture();
     void OnFilePrint();
@@ -128,6 +136,11 @@ private:
 
     void BindShellCommands();
     void BindDisplayCommands();
+    void BindDataCommands();
+    void RunNuclideSelection(int dialog, bool decayChain);
+    void RunDataSelection();
+    void RunLegendSize();
+    void OpenManual();
     void ReadSettings();
     void SaveCaptureNow(const wxBitmap& picture);
     void ReportLater(std::string english, std::string french);

@@ -1,5 +1,7 @@
 #include "app/PageDialogs.h"
 
+#include "app/CVantrelView.h"
+
 namespace vtr {
 
 void OpenTheoreticalDataDialog(CVantrelView&)
@@ -7,9 +9,9 @@ void OpenTheoreticalDataDialog(CVantrelView&)
     // The theoretical-data dialog comes with the theoretical base.
 }
 
-void OpenPersonalBaseValuesDialog(CVantrelView&)
+void OpenPersonalBaseValuesDialog(CVantrelView& view)
 {
-    // The personal-base values dialog comes with the personal base.
+    view.ShowPersonalBaseValues();
 }
 
 }  // namespace vtr

@@ -1,8 +1,8 @@
 #pragma once
 // The dialogs that the information page opens for the theoretical base (the theoretical data
 // of one nuclide) and the personal base (the nuclide's values in the personal file), after the
-// paint that asked for them. The dialogs come with the commands of those bases; until then
-// these open nothing.
+// paint that asked for them. The theoretical-data dialog comes with the theoretical base; until
+// then it opens nothing.
 
 namespace vtr {
 

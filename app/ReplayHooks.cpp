@@ -5,9 +5,9 @@
 namespace vtr {
 
 // Not built yet: each takes the cancel path.
-bool ReplayComplementaryColouring(CVantrelView&) { return false; }
+bool ReplayComplementaryColouring(CVantrelView& view) { return view.RunComplementaryCommand(); }
 bool ReplayDriplines(CVantrelView&) { return false; }
 bool ReplayTheoreticalBase(CVantrelView&) { return false; }
-bool ReplayPersonalBase(CVantrelView&) { return false; }
+bool ReplayPersonalBase(CVantrelView& view) { return view.RunPersonalBaseCommand(); }
 
 }  // namespace vtr

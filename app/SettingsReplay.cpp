@@ -1,5 +1,6 @@
 #include "app/SettingsReplay.h"
 
+#include "control/LegendSize.h"
 #include "data/NuclideTable.h"
 
 namespace vtr {
@@ -51,8 +52,9 @@ void ReplaySettings(ViewState& s, AppLanguage& app, const ConfigRecord& r,
     s.m_bDots = r.dots != 0;
     s.m_nDataType = r.dataType;
     s.m_bLegend = r.legend != 0;
-    s.m_nLegendWidth = r.legendWidth;
-    s.m_nLegendHeight = r.legendHeight;
+    // A damaged file's sizes are brought into the range the legend can be drawn in.
+    s.m_nLegendWidth = ClampLegendSize(r.legendWidth);
+    s.m_nLegendHeight = ClampLegendSize(r.legendHeight);
     s.m_nParity = r.parity;
     s.m_b3DSymbols = r.symbols3D != 0;
     s.m_b3DBoxes = r.boxes3D != 0;

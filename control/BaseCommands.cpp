@@ -1,5 +1,6 @@
 #include "control/BaseCommands.h"
 
+#include "control/LegendSize.h"
 #include "control/MenuTables.h"
 #include "control/Navigation.h"
 #include "data/DataPath.h"
@@ -90,8 +91,8 @@ CommandOutcome ChangeChainDepth(ViewState& state, int delta)
 
 CommandOutcome ApplyLegendSize(ViewState& state, int height, int width)
 {
-    state.m_nLegendHeight = height;
-    state.m_nLegendWidth = width;
+    state.m_nLegendHeight = ClampLegendSize(height);
+    state.m_nLegendWidth = ClampLegendSize(width);
     state.m_bRedraw = true;
     return Invalidate();
 }
@@ -112,6 +113,32 @@ CommandOutcome ApplyPersonalBase(ViewState& state, const std::optional<std::file
     CommandOutcome reselected = ReselectForBase(state);
     reselected.invalidate = !state.m_bRestoring;
     return reselected;
+}
+
+CommandOutcome ApplyComplementaryColouring(ViewState& state, const ComplementaryChoice* choice)
+{
+    CommandOutcome out;
+    out.handled = true;
+    state.m_bRedraw = true;
+    if (choice == nullptr || choice->entries.empty()) {
+        if (state.m_bRestoring) {
+            state.m_pCompEntries.clear();
+            state.m_nDataType = 0;
+            state.SelectDisplayMode(0);
+        }
+        return out;
+    }
+    state.m_nDataType = kDisplayModeComplementary;
+    state.m_pCompEntries = choice->entries;
+    state.m_strCompFile = choice->file;
+    ApplyComplementaryTables(*choice, state.m_tables);
+    state.SelectDisplayMode(kDisplayModeComplementary);
+    if (state.m_nChartKind == kRegionalChart && state.m_pNuclide)
+        state.m_nNuclideClass = ClassAfterLookup(state, state.LookUpNuclideClass(*state.m_pNuclide));
+    if (state.m_b3D)
+        state.m_b3DLoaded = false;
+    out.invalidate = !state.m_bRestoring;
+    return out;
 }
 
 std::optional<std::filesystem::path> ManualPath(const std::filesystem::path& programFolder, bool english)

@@ -5,6 +5,7 @@
 // must do next. The dialogs they follow are run by the window; these take their results. No wx
 // here.
 
+#include "control/ComplementaryChoice.h"
 #include "control/DisplayCommands.h"
 #include "view/ViewTypes.h"
 
@@ -36,6 +37,12 @@ CommandOutcome ApplyLegendSize(ViewState& state, int height, int width);
 // file (cancelled) leaves the base, except during the settings replay, where it falls back to
 // the evaluated base.
 CommandOutcome ApplyPersonalBase(ViewState& state, const std::optional<std::filesystem::path>& file);
+
+// Command 151 after its dialog: a chosen file (validated, with entries) becomes the
+// complementary colouring (display mode 14 with its own table and legend); nothing chosen
+// changes nothing, except during the settings replay, where the decay-mode colouring comes
+// back.
+CommandOutcome ApplyComplementaryColouring(ViewState& state, const ComplementaryChoice* choice);
 
 // The manual of a language: IFilesW/ManuEn.chm or ManuFr.chm when the installation has it,
 // else the HTML manual IFilesW/ManuEn.html or ManuFr.html; nothing when neither is there.

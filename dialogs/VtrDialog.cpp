@@ -27,6 +27,16 @@ wxString VtrDialog::FromCp1252(std::string_view text)
     return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 
+std::string VtrDialog::WithLineFeeds(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            out += text[i];
+    return out;
+}
+
 std::string VtrDialog::ToCp1252(const wxString& text)
 {
     return Utf8ToCp1252(std::string(text.utf8_str()));

@@ -30,6 +30,8 @@ protected:
     // The text of the dialog's language; texts are code page 1252 bytes, as everywhere.
     wxString Text(std::string_view english, std::string_view french) const;
     static wxString FromCp1252(std::string_view text);
+    // A text for a multi-line edit control, which takes line feeds: CR LF becomes LF.
+    static std::string WithLineFeeds(std::string_view text);
     static std::string ToCp1252(const wxString& text);
 
     // Controls placed at template coordinates (dialog units).

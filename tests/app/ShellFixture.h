@@ -4,6 +4,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CVantrelView.h"
+#include "app/ModalDialogs.h"
 #include "data/ConfigFile.h"
 #include "platform/core/RecordingDesktop.h"
 #include "tests/fixtures/TempDir.h"
@@ -46,6 +47,9 @@ protected:
 
     fixtures::TempDir m_dir;
     RecordingDesktop m_desktop;
+    // Every modal dialog the view opens is cancelled at once, as a user pressing Cancel would,
+    // unless a test puts its own runner in place.
+    ScopedModalRunner m_modal{[](wxDialog&) { return static_cast<int>(wxID_CANCEL); }};
     AppLanguage m_app;
     CMainFrame* m_frame = nullptr;
     CVantrelView* m_view = nullptr;

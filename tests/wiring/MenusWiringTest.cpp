@@ -232,18 +232,16 @@ TEST_F(MenusWiringTest, ADisabledCommandNeverRunsFromItsAcceleratorMenuOrKey)
     EXPECT_TRUE(m_view->m_bEnglish);
     EXPECT_EQ(MenuTitlesShown(), MenuTitles(kMenuPageEn));
 
-    // A typed '+' in the decay chain is its "next decay" command: it reaches the command only
-    // through the gate, and while the command has no handler nothing runs.
+    // A typed '+' in the decay chain is its More command: it reaches the command only through
+    // the gate, which lets it run there.
     PressKey(WXK_RETURN);
     const wxSize c = m_view->GetClientSize();
     MouseEvent(wxEVT_MIDDLE_DOWN, Point{c.x / 2, c.y / 2});
     ASSERT_EQ(m_view->m_nChartKind, 3);
-    EXPECT_FALSE(m_view->IsCommandEnabled(ID_CHAIN_MORE));
+    ASSERT_TRUE(m_view->IsCommandEnabled(ID_CHAIN_MORE));
+    const int generations = m_view->m_nGenerations;
     EXPECT_TRUE(PressKey('=', wxMOD_SHIFT, '+'));
-    int more = 0;
-    m_view->BindCommand(ID_CHAIN_MORE, [&] { ++more; });
-    EXPECT_TRUE(PressKey('=', wxMOD_SHIFT, '+'));
-    EXPECT_EQ(more, 1);
+    EXPECT_EQ(m_view->m_nGenerations, generations + 1);
 }
 
 TEST_F(MenusWiringTest, FrameworkCommandsComeBackFromTheirWxItemIds)
@@ -332,10 +330,12 @@ TEST_F(MenusWiringTest, UpdateUiFollowsTheGateAndTheState)
     EXPECT_TRUE(grid->IsChecked());
     ASSERT_NE(lexical, nullptr);
     EXPECT_FALSE(lexical->IsEnabled());
-    // A command with no handler yet is greyed; a bound one is not.
-    wxMenuItem* select = bar->FindItem(ID_SELECT_STANDARD);
-    ASSERT_NE(select, nullptr);
-    EXPECT_FALSE(select->IsEnabled());
+    // A command with no handler yet (the information texts of the base) is greyed; a bound
+    // one is not.
+    wxMenuItem* info = bar->FindItem(ID_INFO_BASE);
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(info->IsEnabled());
+    EXPECT_TRUE(bar->FindItem(ID_SELECT_STANDARD)->IsEnabled());
     EXPECT_TRUE(bar->FindItem(ID_DATA_HALF_LIFE)->IsEnabled());
 
     MenuCommand(ID_GRID);

@@ -1,0 +1,157 @@
+// The data commands through the real view, their dialogs played as a user would: a nuclide
+// typed in the standard selection opens its regional chart or its decay chain, the advanced
+// selection by Z and N, the data selection runs its display command, the legend size comes
+// back; and a saved complementary colouring and a saved personal base come back after a
+// restart, through the real settings file and the sample installation's files.
+#include "tests/wiring/WiringFixture.h"
+
+#include "control/MenuTables.h"
+#include "data/ConfigFile.h"
+#include "dialogs/CColCompDlg.h"
+#include "dialogs/CSautExDlg.h"
+#include "dialogs/CSautStdDlg.h"
+#include "dialogs/CSelDonneesDlg.h"
+#include "dialogs/CTailleLegDlg.h"
+#include "view/CommandIds.h"
+
+#include <wx/button.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+
+namespace vtr::test {
+
+namespace {
+
+void Click(wxDialog& dialog, int id)
+{
+    wxWindow* control = dialog.FindWindow(id);
+    ASSERT_NE(control, nullptr) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(click);
+}
+
+void Type(wxDialog& dialog, int id, const char* text)
+{
+    auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
+    ASSERT_NE(edit, nullptr) << id;
+    edit->ChangeValue(wxString::FromUTF8(text));
+}
+
+class DataCommandsWiringTest : public WiringTest {};
+
+}  // namespace
+
+TEST_F(DataCommandsWiringTest, AStandardSelectionOpensTheRegionalChartOrTheChain)
+{
+    Open();
+    for (const int command : {ID_SELECT_STANDARD, ID_CHAIN_STANDARD}) {
+        SCOPED_TRACE(command);
+        ScopedModalRunner user([](wxDialog& dialog) {
+            Type(dialog, CSautStdDlg::kEntryId, "56fe");
+            Click(dialog, wxID_OK);
+            return static_cast<int>(wxID_OK);
+        });
+        MenuCommand(command);
+        EXPECT_EQ(m_view->m_pNuclide, (NuclideId{26, 30}));
+        EXPECT_EQ(m_view->m_nCellWidth, 171);
+        const bool chain = command == ID_CHAIN_STANDARD;
+        EXPECT_EQ(m_view->m_nChartKind, chain ? kDecayChain : kRegionalChart);
+        EXPECT_EQ(MenuTitlesShown(), MenuTitles(chain ? kMenuChainEn : kMenuRegionalEn));
+        if (!chain) {
+            EXPECT_EQ(m_view->m_nNuclideClass, kFe56DecayClass);
+        }
+    }
+}
+
+TEST_F(DataCommandsWiringTest, AnAdvancedSelectionByProtonsAndNeutrons)
+{
+    Open();
+    ScopedModalRunner user([](wxDialog& dialog) {
+        auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(CSautExDlg::kProtonsNeutronsRadioId));
+        EXPECT_NE(radio, nullptr);
+        if (radio != nullptr) {
+            radio->SetValue(true);
+            wxCommandEvent chosen(wxEVT_RADIOBUTTON, CSautExDlg::kProtonsNeutronsRadioId);
+            chosen.SetEventObject(radio);
+            chosen.SetInt(1);
+            radio->GetEventHandler()->ProcessEvent(chosen);
+        }
+        Type(dialog, CSautExDlg::kProtons1EditId, "27");
+        Type(dialog, CSautExDlg::kNeutrons1EditId, "29");
+        Click(dialog, wxID_OK);
+        return static_cast<int>(wxID_OK);
+    });
+    MenuCommand(ID_SELECT_ADVANCED);
+    EXPECT_EQ(m_view->m_pNuclide, (NuclideId{27, 29}));
+    EXPECT_EQ(m_view->m_nChartKind, kRegionalChart);
+}
+
+TEST_F(DataCommandsWiringTest, DataSelectionRunsItsDisplayCommandAndLegendSizeComesBack)
+{
+    Open();
+    {
+        ScopedModalRunner user([](wxDialog& dialog) {
+            Click(dialog, kDataSelectionButtons[8].id);  // half-life
+            return static_cast<int>(wxID_OK);
+        });
+        MenuCommand(ID_DATA_SELECT);
+    }
+    EXPECT_EQ(m_view->m_nDataType, 1);
+    {
+        ScopedModalRunner user([](wxDialog& dialog) {
+            Type(dialog, CTailleLegDlg::kHeightEditId, "300");
+            Type(dialog, CTailleLegDlg::kWidthEditId, "280");
+            Click(dialog, wxID_OK);
+            return static_cast<int>(wxID_OK);
+        });
+        MenuCommand(ID_LEGEND_SIZE);
+    }
+    EXPECT_EQ(m_view->m_nLegendHeight, 300);
+    EXPECT_EQ(m_view->m_nLegendWidth, 280);
+}
+
+#ifdef VANTREL_SAMPLE_FOLDER
+// The sample's evaluated base, names and personal files copied into the test's own program
+// folder, whose settings file the test writes.
+class RestartWiringTest : public ShellTest {
+protected:
+    void CopySample()
+    {
+        for (const char* folder : {"TamrixW", "IFilesW", "PersonalW"})
+            std::filesystem::copy(std::filesystem::path(VANTREL_SAMPLE_FOLDER) / folder, ProgramFolder() / folder,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+};
+
+TEST_F(RestartWiringTest, ASavedComplementaryColouringAndPersonalBaseComeBack)
+{
+    CopySample();
+    ConfigRecord saved;
+    saved.dataType = 14;
+    saved.base = 4;
+    WriteBytes(ProgramFolder() / "config.cfg", EncodeConfigRecord(saved));
+    const std::filesystem::path chains = ProgramFolder() / "PersonalW" / "chains.bin";
+    const std::filesystem::path notes = ProgramFolder() / "PersonalW" / "mynotes.per";
+    ASSERT_TRUE(std::filesystem::exists(chains));
+    // The replay asks for both again: the complementary file through its dialog, the personal
+    // file through its chooser.
+    m_desktop.QueueFileChoice(chains);
+    m_desktop.QueueFileChoice(notes);
+    ScopedModalRunner user([](wxDialog& dialog) {
+        Click(dialog, CColCompDlg::kBrowseId);
+        Click(dialog, wxID_OK);
+        return static_cast<int>(wxID_OK);
+    });
+    OpenFrame();
+    EXPECT_EQ(m_view->m_nDataType, 14);
+    EXPECT_FALSE(m_view->m_pCompEntries.empty());
+    EXPECT_EQ(m_view->m_pColourMap, ColourTableId::Complementary);
+    EXPECT_EQ(m_view->m_nBase, kPersonalBase);
+    EXPECT_EQ(m_view->m_strPersoFile, notes);
+}
+#endif
+
+}  // namespace vtr::test
