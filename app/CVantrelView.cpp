@@ -327,6 +327,17 @@ void CVantrelView::StartChainAnimation(std::vector<ChainAnimationAction> script)
     CallAfter([this] { AdvanceChainAnimation(); });
 }
 
+bool CVantrelView::ChainAnimationShows(const std::optional<NuclideId>& nuclide) const
+{
+    return m_chainRun && nuclide && m_chainRun->nuclide == *nuclide;
+}
+
+void CVantrelView::StopChainAnimation()
+{
+    m_chainTimer.Stop();
+    m_chainRun.reset();
+}
+
 std::optional<std::size_t> CVantrelView::ChainStepsRevealed() const
 {
     if (!m_chainRun)
@@ -341,8 +352,10 @@ void CVantrelView::AdvanceChainAnimation()
     // Leaving the chain, or another chain, stops this one where it is.
     if (m_nChartKind != kDecayChain || m_b3D || !m_pNuclide || *m_pNuclide != m_chainRun->nuclide ||
         !m_bChainShown) {
-        m_chainTimer.Stop();
-        m_chainRun.reset();
+        StopChainAnimation();
+        // Still in a chain (another one): its own paint takes over.
+        if (m_nChartKind == kDecayChain)
+            Refresh();
         return;
     }
     while (m_chainRun->next < m_chainRun->script.size()) {

@@ -106,6 +106,9 @@ public:
     // What the animation's timer does: runs the script up to its next wait.
     void AdvanceChainAnimation();
     bool ChainAnimationRunning() const { return m_chainRun.has_value(); }
+    // Whether the running animation is the chain of this nuclide.
+    bool ChainAnimationShows(const std::optional<NuclideId>& nuclide) const;
+    void StopChainAnimation();
 
     // --- data commands (CVantrelViewCommands.cpp) ---
     // The complementary-colouring and personal-base commands, as the menu runs them and as

@@ -54,6 +54,9 @@ void DrawChain(CVantrelView& view, ChartPaint& paint)
 {
     // More and Less keep the generations in 0..8; a damaged settings file must not go past.
     view.m_nGenerations = std::clamp<std::int16_t>(view.m_nGenerations, 0, kMaxChainGenerations);
+    // An animation of another chain, or of one opened again, stops here.
+    if (view.ChainAnimationRunning() && (!view.m_bChainShown || !view.ChainAnimationShows(view.m_pNuclide)))
+        view.StopChainAnimation();
     const DecayChain chain = LoadDecayChain(view);
     std::optional<std::size_t> revealed = view.ChainStepsRevealed();
     // The first showing of a chain on screen unfolds it: this paint draws the frame, the

@@ -270,7 +270,8 @@ public:
             MainLineMember(step, i == 0, i + 1 == shown, generation);
             if (i > 0)
                 drawn.push_back(step.member);
-            if (i + 1 < chain.mainLine.size()) {
+            // The join to the next member comes after the step is shown, with the next step.
+            if (i + 1 < shown) {
                 c.SetPen(Pen{kBlack, 1, PenStyle::Solid});
                 Join(step.member, chain.mainLine[i + 1].member);
             }
@@ -425,7 +426,8 @@ std::vector<ChainAnimationAction> ChainAnimationScript(const std::vector<MainLin
         show.kind = ChainAnimationAction::Kind::Show;
         show.step = i + 1;
         script.push_back(show);
-        if (i == 0)
+        // A chain that ends at once (a stable nuclide, fission) has only its end sound.
+        if (i == 0 && !line[i].endOfChain)
             sound(FirstCode(m) == kDecayCodeElectronCapture ? "nec" : "nemis");
         const DecayCodeEffect& effect = EffectOfDecayCode(FirstCode(m));
         if (line[i].endOfChain) {

@@ -24,6 +24,10 @@ std::optional<NuclideTextOffsets> FindPageStates(const ViewState& view)
 
 NuclideTextRecord PageRecordAt(const ViewState& view, std::uint32_t offset)
 {
+    // Offset 0 is "no record" (the sample's text file keeps an empty record there); a foreign
+    // file's first record is never shown as another nuclide's.
+    if (offset == 0)
+        return NuclideTextRecord{};
     Result<NuclideTextRecord> record = ReadNuclideTextRecord(view.DataPath(kNuclideTextPath), offset);
     return record ? *record : NuclideTextRecord{};
 }

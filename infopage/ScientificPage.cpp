@@ -43,6 +43,8 @@ public:
     }
 
     Rgb Colour(int index) const { return PaletteColour(v, index); }
+    // The page's fonts have a nominal width, which the canvas measures as the number of
+    // characters times that width: the positions are the ones the character counts give.
     int Width(std::string_view text) { return c.MeasureText(text).width; }
     void Text(int x, int y, std::string_view text, int colour)
     {

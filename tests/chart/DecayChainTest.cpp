@@ -100,6 +100,12 @@ TEST(DecayChainAnimation, ScriptOfAFirstShowingInBothLanguages)
             {K::Sound, std::string("bm") + l + ".wav"}, {K::Show, "2"}, {K::Sound, std::string("nst") + l + ".wav"}};
         EXPECT_EQ(got, want) << (english ? "English" : "French");
     }
+    // A stable nuclide's chain has only its end sound.
+    const std::vector<DecayRecord> stable{Rec(56, 26, 8, 30)};
+    const auto alone = ChainAnimationScript(BuildMainLine(stable, BuildDecayChain(stable, stable.front())), "/nowhere", true);
+    ASSERT_EQ(alone.size(), 2u);
+    EXPECT_EQ(alone[0].kind, K::Show);
+    EXPECT_EQ(alone[1].sound.filename(), "nste.wav");
     // A chain that opens with an electron capture has its own opening sound.
     const std::vector<DecayRecord> ec{Rec(7, 4, 1, 15), Rec(7, 3, 8, 30)};
     const auto script = ChainAnimationScript(BuildMainLine(ec, BuildDecayChain(ec, ec.front())), "/nowhere", true);

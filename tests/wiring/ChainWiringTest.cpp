@@ -92,4 +92,19 @@ TEST_F(ChainWiringTest, LeavingTheChainStopsTheAnimation)
     EXPECT_EQ(m_desktop.CallsOf(DesktopCall::Kind::PlaySound).size(), played);
 }
 
+TEST_F(ChainWiringTest, AnotherChainOpenedDuringAnAnimationAnimatesFromItsStart)
+{
+    OpenChainOfCobalt56();
+    Pump(3);
+    ASSERT_TRUE(m_view->ChainAnimationRunning());
+    // Another chain is opened before the pause ends (as a selection does).
+    m_view->m_pNuclide = NuclideId{26, 30};
+    m_view->m_bChainShown = false;
+    m_desktop.ClearCalls();
+    PaintNow();
+    FinishAnimation();
+    // Iron-56 is stable: its chain has only the end sound, and none of cobalt-56's follows.
+    EXPECT_EQ(SoundsPlayed(), (std::vector<std::string>{"nste.wav"}));
+}
+
 }  // namespace vtr::test

@@ -1,0 +1,125 @@
+#pragma once
+// The sample installation's theoretical-mass base (KelbrinW): Theo.bin, Theofat.bin, Drip.bin
+// and contour.bin built from the mass-model tables in data/mass-models/, the AME2020 ground-state
+// masses of the NUBASE2020 table and the FRDM95 deformations in data/deformations/.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "data/ContourFile.h"
+#include "data/Result.h"
+#include "data/TheoryFiles.h"
+#include "tools/sampledata/NubaseTable.h"
+
+namespace vtr::sample {
+
+// One nuclide of a mass table: mass excess in MeV.
+struct ModelMass {
+    int z = 0;
+    int n = 0;
+    double massExcessMeV = 0;
+};
+
+// The mass-model files used, in theory order after the experimental column, with the name,
+// authors and description their README gives.
+struct ModelFile {
+    const char* file;  // in data/mass-models/
+    TheoryHeader header;
+};
+const std::vector<ModelFile>& MassModelFiles();
+
+// The experimental column's header (AME2020, from the NUBASE2020 README).
+TheoryHeader ExperimentalTheoryHeader();
+// The theory whose deformations give the shape contour.
+inline constexpr std::string_view kDeformedTheory = "FRDM95";
+
+// A model table: a header line, then one line per nuclide with Z, N and the mass excess (MeV)
+// separated by blanks or tabs; lines end with LF, CR LF or a lone CR (the files mix them).
+// Blank lines are skipped. A line that is not three numbers, a negative Z or N, or a nuclide
+// listed twice is an error naming its line. `dataLines` receives the number of nuclide lines.
+Result<std::vector<ModelMass>> ParseMassModelTable(std::string_view text, const std::string& fileName,
+                                                   int* dataLines = nullptr);
+Result<std::vector<ModelMass>> ReadMassModelTable(const std::filesystem::path& file, int* dataLines = nullptr);
+
+// The AME2020 masses: NUBASE2020 ground states (state index 0) with a measured mass excess.
+// Values marked '#' come from systematics, not measurement, so they are left out, like states
+// without a mass. A mass excess that is not a number is an error naming its line.
+Result<std::vector<ModelMass>> ExperimentalMasses(const std::vector<NubaseState>& table);
+
+// MeV to the file's units of 10 keV, rounded to nearest. 0 means "no mass" in Theo.bin, so a
+// mass that rounds to 0 is written as 1 (or -1 when negative), 10 keV off. An error when the
+// value does not fit an s32.
+Result<std::int32_t> MassIn10keV(double massExcessMeV);
+
+// (Z, N) -> mass excess in MeV.
+using MassSurface = std::map<std::pair<int, int>, double>;
+MassSurface SurfaceOf(const std::vector<ModelMass>& masses);
+
+// Driplines of one model from its own masses, with S_n(Z,N) = M(Z,N-1) + M_n - M(Z,N),
+// S_2n(Z,N) = M(Z,N-2) + 2 M_n - M(Z,N) and likewise S_p, S_2p with the hydrogen atom's
+// mass excess (M = mass excess).
+// Neutron dripline of the isotopic chain Z: start at the chain's nuclide of lowest mass excess
+// (bound by construction: its S_n is at least M_n) and move to N + 1, N + 2, ... while the next
+// nuclide has a mass in the model, S_n > 0 and S_2n > 0 (S_2n is not tested when M(Z,N-2) is
+// not in the model); the result is the last N reached, 0 when the chain is empty.
+// Proton dripline of the isotonic chain N: the same along Z with S_p and S_2p.
+int NeutronDripline(const MassSurface& surface, int z);
+int ProtonDripline(const MassSurface& surface, int n);
+
+struct Theory {
+    TheoryHeader header;
+    std::vector<ModelMass> masses;
+};
+
+// The chart shows N 0..179 and Z up to 120, and the program keeps at most 10,000 records: the
+// union of all models is larger (about 11,900), inside the chart it is about 8,700. So Theo.bin
+// holds the nuclides of any theory with N < 180 and Z <= 120, sorted by A then Z.
+inline constexpr int kChartMaxN = 179;
+inline constexpr int kChartMaxZ = 120;
+Result<TheoryTable> BuildTheoryTable(const std::vector<Theory>& theories);
+
+// Drip.bin: column t = theory t; first table row Z = NeutronDripline(Z), second table row N =
+// ProtonDripline(N), rows 0..199. An error with more than 30 theories.
+Result<DripTables> BuildDripTables(const std::vector<Theory>& theories);
+
+// A line of the deformations table: Z (columns 1-4), A (5-8), beta2 at byte 44 (8 wide),
+// blank when not given.
+struct Deformation {
+    int z = 0;
+    int n = 0;
+    bool hasBeta2 = false;
+    double beta2 = 0;
+};
+// Lines starting with '#' are comments. A line too short for A, or whose Z, A or beta2 is not a
+// number, or with N < 0, is an error naming its line.
+Result<std::vector<Deformation>> ParseDeformations(std::string_view text, const std::string& fileName);
+
+// |beta2| >= 0.15 marks a well-deformed ground state: below it the FRDM ground states are
+// spherical or soft (transitional), above it they are rotors (the rare earths and actinides).
+inline constexpr double kDeformedBeta2 = 0.15;
+
+// The outline of the deformed nuclides, row by row: row i holds Z = i + 1 (the drawing puts row
+// i's points at the centre of the cell of Z = i + 1), first = smallest and second = largest N
+// of that Z with |beta2| >= threshold, 0xFF for both when there is none. An N of 255 or more
+// cannot be written: an error.
+Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformations, double threshold);
+
+// Reads the model tables from `modelFolder`, the deformations from `deformationsFile`, and with
+// the NUBASE2020 table writes KelbrinW/Theo.bin, Theofat.bin, Drip.bin and contour.bin under
+// `installation` (contour c belongs to theory c; only FRDM95's is not empty).
+struct TheoryBaseSummary {
+    int theories = 0;
+    int records = 0;
+    int modelLines = 0;       // nuclide lines read from all model tables
+    int experimental = 0;     // AME2020 masses used
+};
+Result<TheoryBaseSummary> WriteTheoryBase(const std::vector<NubaseState>& nubase,
+                                          const std::filesystem::path& modelFolder,
+                                          const std::filesystem::path& deformationsFile,
+                                          const std::filesystem::path& installation);
+
+}  // namespace vtr::sample

@@ -1,0 +1,32 @@
+// vantrel_theorydata: builds the sample installation's theoretical-mass base (KelbrinW/Theo.bin,
+// Theofat.bin, Drip.bin, contour.bin) from the mass-model tables, the NUBASE2020 table and the
+// FRDM95 deformations.
+// Usage: vantrel_theorydata <nubase_4.mas20.txt> <mass-models folder> <deformations.dat> <installation folder>
+// Exit status 0 on success, 1 on any error (with the file, place and reason on stderr).
+
+#include <cstdio>
+
+#include "tools/sampledata/NubaseTable.h"
+#include "tools/sampledata/TheoryTables.h"
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::fprintf(stderr, "usage: vantrel_theorydata <nubase_4.mas20.txt> <mass-models folder> "
+                             "<deformations.dat> <installation folder>\n");
+        return 1;
+    }
+    auto table = vtr::sample::ReadNubaseTable(argv[1]);
+    if (!table) {
+        std::fprintf(stderr, "vantrel_theorydata: %s\n", table.error().Message().c_str());
+        return 1;
+    }
+    auto summary = vtr::sample::WriteTheoryBase(*table, argv[2], argv[3], argv[4]);
+    if (!summary) {
+        std::fprintf(stderr, "vantrel_theorydata: %s\n", summary.error().Message().c_str());
+        return 1;
+    }
+    std::printf("vantrel_theorydata: %d theories (%d AME2020 masses, %d model lines), %d records written to %s\n",
+                summary->theories, summary->experimental, summary->modelLines, summary->records, argv[4]);
+    return 0;
+}
