@@ -57,7 +57,8 @@ void CVantrelView::RunNuclideSelection(int dialog, bool decayChain)
         RunModalDialog(dlg);
         chosen = dlg.Result().nuclide;
     } else {
-        CSautGruvelDlg dlg(EducationalSelectionInput{m_strFolder, m_bEnglish, !decayChain}, this);
+        // Both of its commands show it under the selection's caption.
+        CSautGruvelDlg dlg(EducationalSelectionInput{m_strFolder, m_bEnglish, true}, this);
         RunModalDialog(dlg);
         chosen = dlg.Result().nuclide;
     }

@@ -107,12 +107,14 @@ CommandOutcome ApplyPersonalBase(ViewState& state, const std::optional<std::file
             state.m_nBase = kEvaluatedBase;
         return out;
     }
+    const bool fromTheory = state.m_nBase == kTheoreticalBase;
     state.m_strPersoFile = *file;
     state.m_nBase = kPersonalBase;
-    // From the theoretical base too, the display mode's colours, legend and menus come back.
-    CommandOutcome reselected = ReselectForBase(state);
-    reselected.invalidate = !state.m_bRestoring;
-    return reselected;
+    // From the theoretical base, the display mode's colours, legend and menus come back, as
+    // with the other bases; otherwise the display stays as it is.
+    CommandOutcome done = fromTheory ? ReselectForBase(state) : out;
+    done.invalidate = !state.m_bRestoring;
+    return done;
 }
 
 CommandOutcome ApplyComplementaryColouring(ViewState& state, const ComplementaryChoice* choice)

@@ -65,6 +65,15 @@ TEST(BaseCommands, BasesReselectTheModeAndShowTheGlobalToolbar)
     ASSERT_TRUE(perso.menuAndToolBar);
     EXPECT_EQ(perso.menuAndToolBar->menu, kMenuRegionalEn);
 
+    // From another base the display stays as it is: hidden bins stay hidden, no menu swap.
+    s->m_nBase = kEvaluatedBase;
+    s->m_bBinVisible[2] = false;
+    const CommandOutcome kept = ApplyPersonalBase(*s, std::filesystem::path("/tmp/other.per"));
+    EXPECT_EQ(s->m_nBase, kPersonalBase);
+    EXPECT_FALSE(s->m_bBinVisible[2]);
+    EXPECT_FALSE(kept.menuAndToolBar);
+    EXPECT_TRUE(kept.invalidate);
+
     // Cancelled: nothing changes, except during the settings replay.
     ApplyPersonalBase(*s, std::nullopt);
     EXPECT_EQ(s->m_nBase, kPersonalBase);

@@ -94,15 +94,15 @@ const double* Find(const MassSurface& s, int z, int n)
     return it == s.end() ? nullptr : &it->second;
 }
 
-// Walks one chain outwards from its lowest mass excess; massAt(k) gives the mass at position k
-// of the chain (N along an isotopic chain, Z along an isotonic one), `particle` the mass excess
-// of the particle removed.
+// Walks one chain outwards from its lowest mass excess (see NeutronDripline); massAt(k) gives
+// the mass at position k of the chain (N along an isotopic chain, Z along an isotonic one),
+// `particle` the mass excess of the particle removed.
 template <class MassAt>
-int LastBound(int first, int last, MassAt massAt, double particle)
+int LastBound(int from, int to, MassAt massAt, double particle)
 {
     int start = -1;
     double lowest = 0;
-    for (int k = first; k <= last; ++k) {
+    for (int k = from; k <= to; ++k) {
         const double* m = massAt(k);
         if (m && (start < 0 || *m < lowest)) {
             start = k;
@@ -111,19 +111,18 @@ int LastBound(int first, int last, MassAt massAt, double particle)
     }
     if (start < 0)
         return 0;
-    int k = start;
-    for (;;) {
-        const double* m = massAt(k + 1);
+    int last = start;
+    for (int k = start + 1;; ++k) {
+        const double* m = massAt(k);
         if (!m)
             break;
-        const double s1 = *massAt(k) + particle - *m;
-        const double* twoBack = massAt(k - 1);
-        const bool twoOk = !twoBack || *twoBack + 2 * particle - *m > 0;
-        if (s1 <= 0 || !twoOk)
-            break;
-        ++k;
+        const double* twoBack = massAt(k - 2);
+        if (twoBack && *twoBack + 2 * particle - *m <= 0)
+            break;  // two particles go: the chain ends here
+        if (*massAt(k - 1) + particle - *m > 0)
+            last = k;
     }
-    return k;
+    return last;
 }
 
 }  // namespace

@@ -63,9 +63,11 @@ MassSurface SurfaceOf(const std::vector<ModelMass>& masses);
 // S_2n(Z,N) = M(Z,N-2) + 2 M_n - M(Z,N) and likewise S_p, S_2p with the hydrogen atom's
 // mass excess (M = mass excess).
 // Neutron dripline of the isotopic chain Z: start at the chain's nuclide of lowest mass excess
-// (bound by construction: its S_n is at least M_n) and move to N + 1, N + 2, ... while the next
-// nuclide has a mass in the model, S_n > 0 and S_2n > 0 (S_2n is not tested when M(Z,N-2) is
-// not in the model); the result is the last N reached, 0 when the chain is empty.
+// (bound: its S_n is at least M_n) and move out to N + 1, N + 2, ... A nuclide is bound when
+// S_n > 0 and S_2n > 0 (S_2n not tested when M(Z,N-2) is not in the model). The walk stops at
+// the first N without a mass in the model or with S_2n <= 0; a nuclide with S_n <= 0 but
+// S_2n > 0 (an odd one, by pairing) is passed over without stopping. The dripline is the largest
+// bound N met, the start when none; 0 when the chain is empty.
 // Proton dripline of the isotonic chain N: the same along Z with S_p and S_2p.
 int NeutronDripline(const MassSurface& surface, int z);
 int ProtonDripline(const MassSurface& surface, int n);
