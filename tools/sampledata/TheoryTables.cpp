@@ -339,7 +339,7 @@ Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformation
     ContourShape shape;
     shape.rows.assign(kContourRows, ContourRow{});
     for (const Deformation& d : deformations) {
-        if (!d.hasBeta2 || std::fabs(d.beta2) < threshold)
+        if (!d.hasBeta2 || std::fabs(d.beta2) < threshold || d.n > kChartMaxN || d.z > kChartMaxZ)
             continue;
         const int row = d.z - 1;
         if (row < 0 || row >= kContourRows)

@@ -106,8 +106,9 @@ inline constexpr double kDeformedBeta2 = 0.15;
 
 // The outline of the deformed nuclides, row by row: row i holds Z = i + 1 (the drawing puts row
 // i's points at the centre of the cell of Z = i + 1), first = smallest and second = largest N
-// of that Z with |beta2| >= threshold, 0xFF for both when there is none. An N of 255 or more
-// cannot be written: an error.
+// of that Z with |beta2| >= threshold, 0xFF for both when there is none. Only nuclides of the
+// chart (N <= 179, Z <= 120, as Theo.bin) count. The format holds one span per row, so a row
+// with two deformed regions gets the span over both.
 Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformations, double threshold);
 
 // Reads the model tables from `modelFolder`, the deformations from `deformationsFile`, and with
