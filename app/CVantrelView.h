@@ -9,6 +9,7 @@
 #include "infopage/InformationPage.h"
 #include "platform/WxCanvasCache.h"
 #include "control/MenuTables.h"
+#include "control/TheoryCommands.h"
 #include "view/AppLanguage.h"
 #include "view/ViewState.h"
 
@@ -118,6 +119,15 @@ public:
     // The personal-base values of the current nuclide (the information page of base 4).
     void ShowPersonalBaseValues();
 
+    // --- theoretical-base commands (CVantrelTheoryCommands.cpp) ---
+    // Command 134 as the menu and the settings replay run it; true when the base is then the
+    // theoretical one.
+    bool RunTheoreticalBaseCommand();
+    // Commands 281 (change = false) and 282; true when the driplines are then shown.
+    bool RunDriplinesCommand(bool change);
+    // The masses of the current nuclide in every theory (the information page of base 2).
+    void ShowTheoreticalData();
+
     // Command 177: asks for a file and captures the next picture into it.
     void OnScreenCapture();
     void OnFilePrint();
@@ -140,6 +150,11 @@ private:
     void BindShellCommands();
     void BindDisplayCommands();
     void BindDataCommands();
+    void BindTheoryCommands();
+    void RunTheoryChange();
+    void RunScaleCommand();
+    void RunShapeCommand(bool change);
+    void ShowTheoryMessage(const std::optional<TheoryMessage>& message);
     void RunNuclideSelection(int dialog, bool decayChain);
     void RunDataSelection();
     void RunLegendSize();

@@ -43,6 +43,7 @@ void CVantrelView::BindDataCommands()
     BindCommand(ID_DATA_COMPLEMENTARY, [this] { RunComplementaryCommand(); });
     BindCommand(ID_LEGEND_SIZE, [this] { RunLegendSize(); });
     BindCommand(ID_HELP_MANUAL, [this] { OpenManual(); });
+    BindTheoryCommands();
 }
 
 void CVantrelView::RunNuclideSelection(int dialog, bool decayChain)

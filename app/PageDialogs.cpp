@@ -4,9 +4,9 @@
 
 namespace vtr {
 
-void OpenTheoreticalDataDialog(CVantrelView&)
+void OpenTheoreticalDataDialog(CVantrelView& view)
 {
-    // The theoretical-data dialog comes with the theoretical base.
+    view.ShowTheoreticalData();
 }
 
 void OpenPersonalBaseValuesDialog(CVantrelView& view)

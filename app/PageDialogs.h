@@ -1,8 +1,7 @@
 #pragma once
 // The dialogs that the information page opens for the theoretical base (the theoretical data
 // of one nuclide) and the personal base (the nuclide's values in the personal file), after the
-// paint that asked for them. The theoretical-data dialog comes with the theoretical base; until
-// then it opens nothing.
+// paint that asked for them.
 
 namespace vtr {
 

@@ -4,10 +4,9 @@
 
 namespace vtr {
 
-// Not built yet: each takes the cancel path.
 bool ReplayComplementaryColouring(CVantrelView& view) { return view.RunComplementaryCommand(); }
-bool ReplayDriplines(CVantrelView&) { return false; }
-bool ReplayTheoreticalBase(CVantrelView&) { return false; }
+bool ReplayDriplines(CVantrelView& view) { return view.RunDriplinesCommand(false); }
+bool ReplayTheoreticalBase(CVantrelView& view) { return view.RunTheoreticalBaseCommand(); }
 bool ReplayPersonalBase(CVantrelView& view) { return view.RunPersonalBaseCommand(); }
 
 }  // namespace vtr

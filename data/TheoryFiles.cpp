@@ -45,7 +45,46 @@ std::size_t RecordSize(std::size_t theories)
     return 2 + 4 * theories;
 }
 
+// The headers from byte 2; `at` ends just after the last one. With `lastMayEnd`, the last
+// description may run to the end of the file without its line feed.
+Result<std::vector<TheoryHeader>> DecodeHeaders(std::string_view bytes, const std::string& fileName,
+                                                std::size_t& at, bool lastMayEnd)
+{
+    if (bytes.size() < 2)
+        return TheoryError(fileName, Byte(bytes.size()), "the file ends before the theory count");
+    const std::size_t count = static_cast<unsigned char>(bytes[0]);
+    std::vector<TheoryHeader> theories;
+    at = 2;
+    for (std::size_t t = 0; t < count; ++t) {
+        if (bytes.size() - at < kTheoryNameSize + kTheoryAuthorsSize)
+            return TheoryError(fileName, Byte(at), "the file ends inside the header of theory " +
+                                                       std::to_string(t));
+        TheoryHeader h;
+        h.name = TrimRight(bytes.substr(at, kTheoryNameSize));
+        at += kTheoryNameSize;
+        h.authors = TrimRight(bytes.substr(at, kTheoryAuthorsSize));
+        at += kTheoryAuthorsSize;
+        std::size_t lf = bytes.find('\n', at);
+        if (lf == std::string_view::npos) {
+            if (!lastMayEnd)
+                return TheoryError(fileName, Byte(at), "the description of theory " + std::to_string(t) +
+                                                           " has no line feed");
+            lf = bytes.size();
+        }
+        h.description = std::string(bytes.substr(at, lf - at));
+        at = std::min(lf + 1, bytes.size());
+        theories.push_back(std::move(h));
+    }
+    return theories;
+}
+
 }  // namespace
+
+Result<std::vector<TheoryHeader>> DecodeTheoryHeaders(std::string_view bytes, const std::string& fileName)
+{
+    std::size_t at = 0;
+    return DecodeHeaders(bytes, fileName, at, true);
+}
 
 std::size_t TheoryRecordsOffset(const std::vector<TheoryHeader>& theories)
 {
@@ -99,29 +138,14 @@ Result<std::string> EncodeTheoryFile(const TheoryTable& table, const std::string
 
 Result<TheoryTable> DecodeTheoryFile(std::string_view bytes, const std::string& fileName)
 {
-    if (bytes.size() < 2)
-        return TheoryError(fileName, Byte(bytes.size()), "the file ends before the theory count");
+    std::size_t at = 0;
+    auto headers = DecodeHeaders(bytes, fileName, at, false);
+    if (!headers)
+        return headers.error();
     TheoryTable table;
-    const std::size_t count = static_cast<unsigned char>(bytes[0]);
     table.unusedByte = static_cast<std::uint8_t>(bytes[1]);
-    std::size_t at = 2;
-    for (std::size_t t = 0; t < count; ++t) {
-        if (bytes.size() - at < kTheoryNameSize + kTheoryAuthorsSize)
-            return TheoryError(fileName, Byte(at), "the file ends inside the header of theory " +
-                                                       std::to_string(t));
-        TheoryHeader h;
-        h.name = TrimRight(bytes.substr(at, kTheoryNameSize));
-        at += kTheoryNameSize;
-        h.authors = TrimRight(bytes.substr(at, kTheoryAuthorsSize));
-        at += kTheoryAuthorsSize;
-        const std::size_t lf = bytes.find('\n', at);
-        if (lf == std::string_view::npos)
-            return TheoryError(fileName, Byte(at), "the description of theory " + std::to_string(t) +
-                                                       " has no line feed");
-        h.description = std::string(bytes.substr(at, lf - at));
-        at = lf + 1;
-        table.theories.push_back(std::move(h));
-    }
+    table.theories = std::move(*headers);
+    const std::size_t count = table.theories.size();
     const std::size_t recordSize = RecordSize(count);
     if ((bytes.size() - at) % recordSize != 0)
         return TheoryError(fileName, Byte(bytes.size() - (bytes.size() - at) % recordSize),
@@ -259,17 +283,10 @@ Status WriteTheoryFile(const std::filesystem::path& file, const TheoryTable& tab
 Result<std::vector<std::int32_t>> ReadTheoryFat(const std::filesystem::path& fatFile,
                                                 const std::filesystem::path& theoryFile)
 {
-    auto theoryBytes = ReadFileBounded(theoryFile, kMaxTheoryFileSize);
-    if (!theoryBytes)
-        return theoryBytes.error();
-    auto table = DecodeTheoryFile(*theoryBytes, theoryFile.string());
-    if (!table)
-        return table.error();
-    auto fatBytes = ReadFileBounded(fatFile, kMaxTheoryFileSize);
-    if (!fatBytes)
-        return fatBytes.error();
-    return DecodeTheoryFat(*fatBytes, fatFile.string(), theoryBytes->size(),
-                           TheoryRecordsOffset(table->theories), RecordSize(table->theories.size()));
+    auto base = ReadTheoryBase(theoryFile, fatFile);
+    if (!base)
+        return base.error();
+    return std::move(base->fat);
 }
 
 Status WriteTheoryFat(const std::filesystem::path& file, const TheoryTable& table)
@@ -280,6 +297,50 @@ Status WriteTheoryFat(const std::filesystem::path& file, const TheoryTable& tabl
     if (size > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         return TheoryError(file.string(), "", "Theo.bin would be too large for 32-bit offsets");
     return WriteFileAtomically(file, EncodeTheoryFat(TheoryFatEntries(table)));
+}
+
+Result<std::vector<TheoryHeader>> ReadTheoryHeaders(const std::filesystem::path& file)
+{
+    auto bytes = ReadFileBounded(file, kMaxTheoryFileSize);
+    if (!bytes)
+        return bytes.error();
+    return DecodeTheoryHeaders(*bytes, file.string());
+}
+
+Result<TheoryBase> ReadTheoryBase(const std::filesystem::path& theoryFile, const std::filesystem::path& fatFile)
+{
+    auto theoryBytes = ReadFileBounded(theoryFile, kMaxTheoryFileSize);
+    if (!theoryBytes)
+        return theoryBytes.error();
+    auto table = DecodeTheoryFile(*theoryBytes, theoryFile.string());
+    if (!table)
+        return table.error();
+    auto fatBytes = ReadFileBounded(fatFile, kMaxTheoryFileSize);
+    if (!fatBytes)
+        return fatBytes.error();
+    auto fat = DecodeTheoryFat(*fatBytes, fatFile.string(), theoryBytes->size(),
+                               TheoryRecordsOffset(table->theories), RecordSize(table->theories.size()));
+    if (!fat)
+        return fat.error();
+    return TheoryBase{std::move(*table), std::move(*fat)};
+}
+
+std::optional<std::size_t> TheoryBase::FindRecord(int z, int n) const
+{
+    const int a = z + n;
+    if (z < 0 || n < 0 || static_cast<std::size_t>(a) >= fat.size())
+        return std::nullopt;
+    // Fat entries were checked to lie on record boundaries inside the file.
+    const std::size_t offset = static_cast<std::size_t>(fat[static_cast<std::size_t>(a)]);
+    const std::size_t first = (offset - TheoryRecordsOffset(table.theories)) / RecordSize(table.theories.size());
+    for (std::size_t r = first; r < table.records.size(); ++r) {
+        const TheoryRecord& rec = table.records[r];
+        if (rec.A() > a)
+            break;
+        if (rec.z == z && rec.n == n)
+            return r;
+    }
+    return std::nullopt;
 }
 
 Result<DripTables> ReadDripFile(const std::filesystem::path& file)

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,11 @@ Result<std::string> EncodeTheoryFile(const TheoryTable& table, const std::string
 // feed or a last record cut short is an error naming the file and the byte.
 Result<TheoryTable> DecodeTheoryFile(std::string_view bytes, const std::string& fileName);
 
+// Only the headers of Theo.bin, as the theory choices read them: the records are not looked at,
+// and the last description may run to the end of the file. A header cut inside its name or
+// authors is an error naming the file and the byte.
+Result<std::vector<TheoryHeader>> DecodeTheoryHeaders(std::string_view bytes, const std::string& fileName);
+
 // The byte offset of the first record in Theo.bin (just after the headers).
 std::size_t TheoryRecordsOffset(const std::vector<TheoryHeader>& theories);
 
@@ -112,12 +118,24 @@ Result<std::vector<DripPair>> DripColumn(const DripTables& tables, int theory, i
 bool SetDripValue(std::array<std::int32_t, kDripTableEntries>& table, int row, int theory,
                   std::int32_t value);
 
+// Theo.bin with its Theofat.bin, both checked against each other.
+struct TheoryBase {
+    TheoryTable table;
+    std::vector<std::int32_t> fat;
+
+    // The index in table.records of nuclide (z, n): the scan starts at the record that the fat
+    // entry of A = z + n points to and stops at a larger A or at the end of the records.
+    std::optional<std::size_t> FindRecord(int z, int n) const;
+};
+
 // Files: reads bounded by kMaxTheoryFileSize (Drip.bin by its fixed size); writes atomic.
 Result<TheoryTable> ReadTheoryFile(const std::filesystem::path& file);
 Status WriteTheoryFile(const std::filesystem::path& file, const TheoryTable& table);
 Result<std::vector<std::int32_t>> ReadTheoryFat(const std::filesystem::path& fatFile,
                                                 const std::filesystem::path& theoryFile);
 Status WriteTheoryFat(const std::filesystem::path& file, const TheoryTable& table);
+Result<std::vector<TheoryHeader>> ReadTheoryHeaders(const std::filesystem::path& file);
+Result<TheoryBase> ReadTheoryBase(const std::filesystem::path& theoryFile, const std::filesystem::path& fatFile);
 Result<DripTables> ReadDripFile(const std::filesystem::path& file);
 Status WriteDripFile(const std::filesystem::path& file, const DripTables& tables);
 // contour.bin holding these shapes, contour c = shapes[c]. A shape longer than 250 rows is

@@ -109,6 +109,53 @@ TEST(TheoryFiles, ShortTheoryFilesAreErrors)
     EXPECT_FALSE(ReadTheoryFile(dir / "missing.bin"));
 }
 
+TEST(TheoryFiles, HeadersAloneAcceptADescriptionRunningToTheEnd)
+{
+    const std::string whole = *EncodeTheoryFile(TwoTheories(), "Theo.bin");
+    const std::size_t firstEnd = 2 + 9 + 36 + 14 + 1;
+    std::string oneTheory = whole.substr(0, 2 + 9 + 36 + 7);  // "Droplet", no line feed
+    oneTheory[0] = 1;
+    struct Case {
+        std::string bytes;
+        std::size_t headers;  // 0 for an error
+        std::string lastDescription;
+    };
+    const Case cases[] = {
+        {whole.substr(0, 1), 0, ""},
+        {whole.substr(0, 2 + 9 + 35), 0, ""},            // cut inside the first header
+        {whole.substr(0, 2 + 9 + 36 + 7), 0, ""},        // the second header is missing
+        {oneTheory, 1, "Droplet"},                       // the description runs to the end
+        {whole.substr(0, firstEnd + 45), 2, ""},         // empty, without its line feed
+        {whole, 2, ""},                                  // the records are not read
+    };
+    for (const Case& c : cases) {
+        auto r = DecodeTheoryHeaders(c.bytes, "Theo.bin");
+        ASSERT_EQ(r.ok(), c.headers != 0) << c.bytes.size();
+        if (r) {
+            EXPECT_EQ(r->size(), c.headers);
+            EXPECT_EQ(r->front().name, "FRDM95");
+            EXPECT_EQ(r->back().description, c.lastDescription);
+        }
+    }
+}
+
+TEST(TheoryFiles, TheoryBaseFindsANuclideFromItsMassNumber)
+{
+    fixtures::TempDir dir;
+    TheoryTable t = TwoTheories();
+    t.records = {{1, 1, {1, 2}}, {1, 2, {3, 4}}, {2, 1, {5, 6}}, {3, 3, {7, 8}}};
+    ASSERT_TRUE(WriteTheoryFile(dir / "Theo.bin", t));
+    ASSERT_TRUE(WriteTheoryFat(dir / "Theofat.bin", t));
+    auto base = ReadTheoryBase(dir / "Theo.bin", dir / "Theofat.bin");
+    ASSERT_TRUE(base) << base.error().Message();
+    EXPECT_EQ(base->FindRecord(1, 1), 0u);
+    EXPECT_EQ(base->FindRecord(2, 1), 2u);
+    EXPECT_EQ(base->FindRecord(3, 3), 3u);
+    for (const auto& [z, n] : {std::pair{0, 3}, std::pair{2, 2}, std::pair{4, 4}, std::pair{-1, 4}, std::pair{200, 200}})
+        EXPECT_FALSE(base->FindRecord(z, n)) << z << " " << n;
+    EXPECT_FALSE(ReadTheoryBase(dir / "Theo.bin", dir / "missing.bin"));
+}
+
 TEST(TheoryFiles, FatGivesTheFirstRecordOfEachMassNumber)
 {
     const TheoryTable t = TwoTheories();  // A = 2, 4, 5

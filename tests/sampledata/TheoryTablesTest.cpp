@@ -170,18 +170,34 @@ TEST(TheoryTables, DeformedContourOutlinesEachRow)
         "  60 150 Nd  2   -73.690   -73.500    -1.000   0.250  0.000\n"
         "  60 152 Nd  2   -71.000   -71.000    -1.000  -0.180  0.000\n"
         "  60 146 Nd  2   -71.000   -71.000    -1.000   0.149  0.000\n"
-        "  62 152 Sm  2   -74.000   -74.000    -1.000   0.243  0.000\n";
+        "  62 152 Sm  2   -74.000   -74.000    -1.000   0.243  0.000\n"
+        "  60 160 Nd  2   -74.000   -74.000    -1.000   0.300  0.000\n"
+        "  60 162 Nd  2   -74.000   -74.000    -1.000   0.300  0.000\n"
+        "  60 161 Nd  2   -74.000   -74.000    -1.000   0.010  0.000\n"
+        "  60 164 Nd  2   -74.000   -74.000    -1.000   0.300  0.000\n"
+        "  12  24 Mg  2   -13.000   -13.000    -1.000   0.400  0.000\n";
     auto defs = ParseDeformations(text, "deformations.dat");
     ASSERT_TRUE(defs) << defs.error().Message();
-    ASSERT_EQ(defs->size(), 5u);
+    ASSERT_EQ(defs->size(), 10u);
     EXPECT_FALSE((*defs)[0].hasBeta2);
     EXPECT_EQ((*defs)[1].n, 90);
-    auto shape = DeformedContour(*defs, kDeformedBeta2);
+    std::set<std::pair<int, int>> onChart;
+    for (const Deformation& d : *defs)
+        onChart.insert({d.z, d.n});
+    onChart.erase({62, 90});  // a nuclide the chart does not show
+    auto shape = DeformedContour(*defs, kDeformedBeta2, onChart);
     ASSERT_TRUE(shape);
     ASSERT_EQ(shape->rows.size(), 250u);
-    EXPECT_EQ(shape->rows[59], (ContourRow{90, 92}));  // Z = 60
-    EXPECT_EQ(shape->rows[61], (ContourRow{90, 90}));  // Z = 62
+    // Z = 60 has two regions, N 90-92 and 100-104 (gaps of one nuclide bridged, the spherical
+    // N = 101 inside): the longest run of the row is kept.
+    EXPECT_EQ(shape->rows[59], (ContourRow{100, 104}));
+    EXPECT_EQ(shape->rows[11], ContourRow{});  // Z = 12: light islands are left out
+    EXPECT_EQ(shape->rows[61], ContourRow{});  // Z = 62: its one deformed nuclide is not on the chart
     EXPECT_EQ(shape->rows[60], ContourRow{});
+    // A run of 90-92 alone would be an island: with N 100-104 gone the row is empty.
+    onChart.erase({60, 100});
+    onChart.erase({60, 102});
+    EXPECT_EQ(DeformedContour(*defs, kDeformedBeta2, onChart)->rows[59], ContourRow{});
     EXPECT_EQ(shape->rows[0], ContourRow{});
 
     EXPECT_FALSE(ParseDeformations("  60 1x0 Nd\n", "d"));

@@ -24,15 +24,6 @@ namespace vtr::test {
 
 namespace {
 
-void Click(wxDialog& dialog, int id)
-{
-    wxWindow* control = dialog.FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(click);
-}
-
 void Type(wxDialog& dialog, int id, const char* text)
 {
     auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
@@ -51,7 +42,7 @@ TEST_F(DataCommandsWiringTest, AStandardSelectionOpensTheRegionalChartOrTheChain
         SCOPED_TRACE(command);
         ScopedModalRunner user([](wxDialog& dialog) {
             Type(dialog, CSautStdDlg::kEntryId, "56fe");
-            Click(dialog, wxID_OK);
+            ClickInDialog(dialog, wxID_OK);
             return static_cast<int>(wxID_OK);
         });
         MenuCommand(command);
@@ -81,7 +72,7 @@ TEST_F(DataCommandsWiringTest, AnAdvancedSelectionByProtonsAndNeutrons)
         }
         Type(dialog, CSautExDlg::kProtons1EditId, "27");
         Type(dialog, CSautExDlg::kNeutrons1EditId, "29");
-        Click(dialog, wxID_OK);
+        ClickInDialog(dialog, wxID_OK);
         return static_cast<int>(wxID_OK);
     });
     MenuCommand(ID_SELECT_ADVANCED);
@@ -94,7 +85,7 @@ TEST_F(DataCommandsWiringTest, DataSelectionRunsItsDisplayCommandAndLegendSizeCo
     Open();
     {
         ScopedModalRunner user([](wxDialog& dialog) {
-            Click(dialog, kDataSelectionButtons[8].id);  // half-life
+            ClickInDialog(dialog, kDataSelectionButtons[8].id);  // half-life
             return static_cast<int>(wxID_OK);
         });
         MenuCommand(ID_DATA_SELECT);
@@ -104,7 +95,7 @@ TEST_F(DataCommandsWiringTest, DataSelectionRunsItsDisplayCommandAndLegendSizeCo
         ScopedModalRunner user([](wxDialog& dialog) {
             Type(dialog, CTailleLegDlg::kHeightEditId, "300");
             Type(dialog, CTailleLegDlg::kWidthEditId, "280");
-            Click(dialog, wxID_OK);
+            ClickInDialog(dialog, wxID_OK);
             return static_cast<int>(wxID_OK);
         });
         MenuCommand(ID_LEGEND_SIZE);
@@ -141,8 +132,8 @@ TEST_F(RestartWiringTest, ASavedComplementaryColouringAndPersonalBaseComeBack)
     m_desktop.QueueFileChoice(chains);
     m_desktop.QueueFileChoice(notes);
     ScopedModalRunner user([](wxDialog& dialog) {
-        Click(dialog, CColCompDlg::kBrowseId);
-        Click(dialog, wxID_OK);
+        ClickInDialog(dialog, CColCompDlg::kBrowseId);
+        ClickInDialog(dialog, wxID_OK);
         return static_cast<int>(wxID_OK);
     });
     OpenFrame();

@@ -4,7 +4,10 @@
 #include "tests/control/ElementNamesToZinc.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 
+#include <gtest/gtest.h>
+
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
@@ -25,6 +28,15 @@ fixtures::NuclideRow Row(int z, int n, int state, int decay, int halfLife = 2)
 }
 
 }  // namespace
+
+void ClickInDialog(wxDialog& dialog, int id)
+{
+    wxWindow* control = dialog.FindWindow(id);
+    ASSERT_NE(control, nullptr) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(click);
+}
 
 bool SameColour(Rgb a, Rgb b)
 {

@@ -11,6 +11,8 @@
 
 #include <wx/event.h>
 
+class wxDialog;
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -61,6 +63,9 @@ private:
 };
 
 bool SameColour(Rgb a, Rgb b);
+
+// A click on a dialog's button, as the button sends it.
+void ClickInDialog(wxDialog& dialog, int id);
 
 }  // namespace vtr::test
 

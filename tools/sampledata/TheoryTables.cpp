@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -334,24 +335,38 @@ Result<std::vector<Deformation>> ParseDeformations(std::string_view text, const 
     return out;
 }
 
-Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformations, double threshold)
+Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformations, double threshold,
+                                     const std::set<std::pair<int, int>>& onChart)
 {
     ContourShape shape;
     shape.rows.assign(kContourRows, ContourRow{});
+    std::map<int, std::set<int>> deformed;  // Z -> N
     for (const Deformation& d : deformations) {
-        if (!d.hasBeta2 || std::fabs(d.beta2) < threshold || d.n > kChartMaxN || d.z > kChartMaxZ)
+        if (!d.hasBeta2 || std::fabs(d.beta2) < threshold || d.z < kContourMinZ ||
+            onChart.count({d.z, d.n}) == 0)
             continue;
-        const int row = d.z - 1;
-        if (row < 0 || row >= kContourRows)
+        if (d.z - 1 >= kContourRows)
             continue;  // no row stands for this Z
-        if (d.n >= kContourNoPoint)
+        if (d.n < 0 || d.n >= kContourNoPoint)
             return Error("contour.bin", "Z " + std::to_string(d.z), "N " + std::to_string(d.n) + " does not fit a byte");
-        ContourRow& r = shape.rows[static_cast<std::size_t>(row)];
-        const auto n = static_cast<std::uint8_t>(d.n);
-        if (r.first == kContourNoPoint || n < r.first)
-            r.first = n;
-        if (r.second == kContourNoPoint || n > r.second)
-            r.second = n;
+        deformed[d.z].insert(d.n);
+    }
+    for (const auto& [z, ns] : deformed) {
+        int bestFirst = -1, bestLast = -1, runFirst = -1, previous = -1;
+        for (int n : ns) {
+            if (previous < 0 || n - previous > 2)
+                runFirst = n;
+            previous = n;
+            if (bestFirst < 0 || n - runFirst > bestLast - bestFirst) {
+                bestFirst = runFirst;
+                bestLast = n;
+            }
+        }
+        // A short run is an island, not a region: the outline would zigzag out to it.
+        if (bestLast - bestFirst < kContourMinRun)
+            continue;
+        shape.rows[static_cast<std::size_t>(z - 1)] =
+            ContourRow{static_cast<std::uint8_t>(bestFirst), static_cast<std::uint8_t>(bestLast)};
     }
     return shape;
 }
@@ -397,7 +412,11 @@ Result<TheoryBaseSummary> WriteTheoryBase(const std::vector<NubaseState>& nubase
     for (ContourShape& c : contours)
         c.rows.assign(kContourRows, ContourRow{});
     if (deformedTheory >= 0) {
-        auto shape = DeformedContour(*deformations, kDeformedBeta2);
+        std::set<std::pair<int, int>> onChart;
+        for (const NubaseState& st : nubase)
+            if (st.index == 0 && st.z <= kChartMaxZ && st.n <= kChartMaxN)
+                onChart.insert({st.z, st.n});
+        auto shape = DeformedContour(*deformations, kDeformedBeta2, onChart);
         if (!shape)
             return shape.error();
         contours[static_cast<std::size_t>(deformedTheory)] = std::move(*shape);

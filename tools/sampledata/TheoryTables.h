@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,12 +105,20 @@ Result<std::vector<Deformation>> ParseDeformations(std::string_view text, const 
 // spherical or soft (transitional), above it they are rotors (the rare earths and actinides).
 inline constexpr double kDeformedBeta2 = 0.15;
 
-// The outline of the deformed nuclides, row by row: row i holds Z = i + 1 (the drawing puts row
-// i's points at the centre of the cell of Z = i + 1), first = smallest and second = largest N
-// of that Z with |beta2| >= threshold, 0xFF for both when there is none. Only nuclides of the
-// chart (N <= 179, Z <= 120, as Theo.bin) count. The format holds one span per row, so a row
-// with two deformed regions gets the span over both.
-Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformations, double threshold);
+// The outline of the heavy deformed regions, row by row: row i holds Z = i + 1 (the drawing puts
+// row i's points at the centre of the cell of Z = i + 1). The format holds one span per row and
+// the drawing joins the rows into one outline, so each row keeps its longest run of nuclides with
+// |beta2| >= threshold (neighbours at most two neutrons apart, so a single spherical nuclide
+// inside a region does not split it): first = its smallest, second = its largest N; a row whose
+// longest run spans fewer than kContourMinRun neutrons beyond its first stays empty. Rows below
+// Z = kContourMinZ stay empty (0xFF): the light deformed islands would otherwise be joined to the
+// rare earths and the actinides across the whole chart. Only the nuclides the chart shows count
+// (`onChart`: the NUBASE2020 ground states), so the outline lies around cells, not far out in
+// the model's unknown nuclides.
+inline constexpr int kContourMinZ = 50;
+inline constexpr int kContourMinRun = 3;
+Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformations, double threshold,
+                                     const std::set<std::pair<int, int>>& onChart);
 
 // Reads the model tables from `modelFolder`, the deformations from `deformationsFile`, and with
 // the NUBASE2020 table writes KelbrinW/Theo.bin, Theofat.bin, Drip.bin and contour.bin under
