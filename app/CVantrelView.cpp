@@ -4,12 +4,14 @@
 #include "app/CVantrelPrintout.h"
 #include "app/MenuFactory.h"
 #include "app/PageDialogs.h"
+#include "app/Relief3DCanvas.h"
 #include "app/ReplayHooks.h"
 #include "app/ScreenCapture.h"
 #include "app/SettingsReplay.h"
 #include "app/WxKeyTranslation.h"
 #include "control/CommandGate.h"
 #include "control/DisplayCommands.h"
+#include "control/Input3D.h"
 #include "control/KeyboardInput.h"
 #include "control/MenuTables.h"
 #include "control/MouseInput.h"
@@ -60,6 +62,8 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
     Bind(wxEVT_PAINT, &CVantrelView::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, &CVantrelView::OnEraseBackground, this);
     m_chainTimer.SetOwner(this, kChainTimerId);
+    m_timer3D.SetOwner(this, kTimer3DId);
+    Bind(wxEVT_SIZE, &CVantrelView::OnSize, this);
     Bind(wxEVT_TIMER, &CVantrelView::OnTimer, this, kTimer3DId);
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { AdvanceChainAnimation(); }, kChainTimerId);
     Bind(wxEVT_KEY_DOWN, &CVantrelView::OnKeyDown, this);
@@ -73,6 +77,7 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
     BindShellCommands();
     BindDisplayCommands();
     BindDataCommands();
+    BindView3DCommands();
 
     ReadSettings();
 }
@@ -149,7 +154,8 @@ void CVantrelView::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
     const wxSize size = GetClientSize();
-    if (size.x <= 0 || size.y <= 0)
+    // In 3D the relief's window covers the view.
+    if (size.x <= 0 || size.y <= 0 || m_b3D)
         return;
 
     // A paint of part of the global chart (a hover moves only the caption box) draws that part
@@ -207,7 +213,11 @@ void CVantrelView::OnEraseBackground(wxEraseEvent&)
 
 void CVantrelView::OnTimer(wxTimerEvent& event)
 {
-    Refresh();
+    // The 3D timer: one frame per tick.
+    if (m_b3D && m_canvas3D != nullptr)
+        m_canvas3D->Refresh();
+    else
+        Refresh();
     event.Skip();
 }
 
@@ -440,8 +450,18 @@ void CVantrelView::OnKeyDown(wxKeyEvent& event)
         RunCommand(*action.command);
         return;
     }
-    if (action.virtualKey)
-        ApplyInput(HandleKeyDown(*this, *action.virtualKey, action.ctrl));
+    if (action.virtualKey) {
+        if (m_b3D) {
+            const InputOutcome out = HandleKeyDown3D(*this, *action.virtualKey, m_canvas3D != nullptr ? m_canvas3D->Boxes() : std::vector<NuclideBox3D>{});
+            if (out.left3D) {
+                CommandOutcome none;
+                Leave3DView(none);
+            }
+            ApplyInput(out);
+        } else {
+            ApplyInput(HandleKeyDown(*this, *action.virtualKey, action.ctrl));
+        }
+    }
     event.Skip();
 }
 
@@ -457,6 +477,12 @@ void CVantrelView::OnChar(wxKeyEvent& event)
 
 void CVantrelView::OnMouseMove(wxMouseEvent& event)
 {
+    if (m_b3D) {
+        const bool left = event.LeftIsDown(), middle = event.MiddleIsDown(), right = event.RightIsDown();
+        HandleMouseMove3D(*this, PointOf(event), left && !middle && !right, middle && !left && !right);
+        event.Skip();
+        return;
+    }
     ApplyInput(HandleMouseMove(*this, PointOf(event), ClientOf(*this)));
     event.Skip();
 }
@@ -487,8 +513,12 @@ void CVantrelView::OnMiddleDown(wxMouseEvent& event)
 
 void CVantrelView::OnMouseWheel(wxMouseEvent& event)
 {
-    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
-        ApplyInput(HandleMouseWheel(*this, event.GetWheelRotation()));
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL) {
+        if (m_b3D)
+            HandleMouseWheel3D(*this, event.GetWheelRotation() > 0 ? 1 : -1);
+        else
+            ApplyInput(HandleMouseWheel(*this, event.GetWheelRotation()));
+    }
     event.Skip();
 }
 

@@ -25,6 +25,8 @@
 #include <string>
 
 class wxDC;
+class wxImage;
+class wxSizeEvent;
 class wxFrame;
 class wxKeyEvent;
 class wxMouseEvent;
@@ -34,6 +36,7 @@ class wxUpdateUIEvent;
 namespace vtr {
 
 class CMainFrame;
+class Relief3DCanvas;
 struct CommandOutcome;
 struct InputOutcome;
 
@@ -128,6 +131,18 @@ public:
     // The masses of the current nuclide in every theory (the information page of base 2).
     void ShowTheoreticalData();
 
+    // --- 3D relief view (CVantrelView3D.cpp) ---
+    // Makes the 3D device and the relief again (the splash shown meanwhile) after a setting
+    // changed, once the paint that found it out of date is over; on failure 3D is left.
+    void Rebuild3D();
+    // A 3D frame captured for the pending capture, saved as the 2D captures are.
+    void SaveCapture3D(const wxImage& frame);
+    // The 3D window; null until 3D was first turned on.
+    Relief3DCanvas* Canvas3D() const { return m_canvas3D; }
+    bool Timer3DRunning() const { return m_timer3D.IsRunning(); }
+    // Tests: the 3D device cannot be made from now on (or again can).
+    void InjectDeviceFailure3D(bool fail);
+
     // Command 177: asks for a file and captures the next picture into it.
     void OnScreenCapture();
     void OnFilePrint();
@@ -151,6 +166,12 @@ private:
     void BindDisplayCommands();
     void BindDataCommands();
     void BindTheoryCommands();
+    void BindView3DCommands();
+    void Toggle3D();
+    bool Build3D();
+    void Leave3DView(const CommandOutcome& outcome);
+    void RunOptions3D();
+    void OnSize(wxSizeEvent& event);
     void RunTheoryChange();
     void RunScaleCommand();
     void RunShapeCommand(bool change);
@@ -194,6 +215,10 @@ private:
     };
     std::optional<ChainRun> m_chainRun;
     wxTimer m_chainTimer;
+    wxTimer m_timer3D;
+    Relief3DCanvas* m_canvas3D = nullptr;  // a child window
+    bool m_bFail3D = false;
+    bool m_bRebuild3DPending = false;
     wxPrintData m_printData;
     FrameSwap m_pendingSwap;
     bool m_bSwapScheduled = false;

@@ -16,6 +16,7 @@ struct InputOutcome {
     // (chart kind, base, 3D), in the view's language.
     bool swapMenus = false;
     std::optional<int> command;  // run this command as its menu entry would (the wheel's zoom)
+    bool left3D = false;         // the 3D view was left: its timer stops and the 2D view shows
 };
 
 }  // namespace vtr

@@ -104,6 +104,38 @@ TEST_F(DataCommandsWiringTest, DataSelectionRunsItsDisplayCommandAndLegendSizeCo
     EXPECT_EQ(m_view->m_nLegendWidth, 280);
 }
 
+TEST_F(DataCommandsWiringTest, TheManualOpensInTheViewsLanguageOrSaysWhereItLooked)
+{
+    Open();
+    // No manual installed: a message in the view's language naming the folder looked in.
+    for (const bool english : {true, false}) {
+        m_desktop.ClearCalls();
+        MenuCommand(english ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_FRENCH);
+        MenuCommand(ID_HELP_MANUAL);
+        const auto messages = m_desktop.CallsOf(DesktopCall::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.rfind(english ? "The manual cannot be opened" : "Le manuel ne peut pas", 0), 0u)
+            << messages[0].text;
+        EXPECT_NE(messages[0].text.find("IFilesW"), std::string::npos);
+    }
+    // The HTML manual of each language, handed to the desktop; a failed open is reported.
+    WriteBytes(ProgramFolder() / "IFilesW" / "ManuEn.html", "<html></html>");
+    WriteBytes(ProgramFolder() / "IFilesW" / "ManuFr.html", "<html></html>");
+    for (const bool english : {true, false}) {
+        m_desktop.ClearCalls();
+        MenuCommand(english ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_FRENCH);
+        MenuCommand(ID_HELP_MANUAL);
+        const auto opens = m_desktop.CallsOf(DesktopCall::Kind::ShellOpen);
+        ASSERT_EQ(opens.size(), 1u);
+        EXPECT_NE(opens[0].text.find(english ? "ManuEn.html" : "ManuFr.html"), std::string::npos);
+        EXPECT_TRUE(m_desktop.CallsOf(DesktopCall::Kind::Message).empty());
+    }
+    m_desktop.ClearCalls();
+    m_desktop.QueueShellOpenResult(false);
+    MenuCommand(ID_HELP_MANUAL);
+    EXPECT_EQ(m_desktop.CallsOf(DesktopCall::Kind::Message).size(), 1u);
+}
+
 #ifdef VANTREL_SAMPLE_FOLDER
 // The sample's evaluated base, names and personal files copied into the test's own program
 // folder, whose settings file the test writes.

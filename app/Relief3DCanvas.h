@@ -1,0 +1,51 @@
+#pragma once
+// The 3D relief view's window: an OpenGL 3.3 core canvas laid over the chart view while 3D is on.
+// It owns the GL context, the renderer and the relief's columns (the Space pick reads them), and
+// draws one frame per paint from the view's state; its keys and mouse events go to the view.
+
+#include "view3d/GlRenderer.h"
+#include "view3d/Relief3D.h"
+
+#include <wx/glcanvas.h>
+
+#include <memory>
+#include <optional>
+
+namespace vtr {
+
+class CVantrelView;
+
+class Relief3DCanvas : public wxGLCanvas {
+public:
+    explicit Relief3DCanvas(CVantrelView& view);
+    ~Relief3DCanvas() override;
+
+    // Makes the device for the view's back-buffer size and loads the relief of its settings;
+    // false, with the message shown in the view's language and nothing kept, when the device
+    // cannot be made.
+    bool Build();
+    // Releases the device and the relief (the context stays).
+    void Free();
+
+    const std::vector<NuclideBox3D>& Boxes() const { return m_model.boxes; }
+    const ReliefRenderer& Renderer() const { return m_renderer; }
+    // The last frame drawn (the back buffer read back), for tests; empty before a frame.
+    RgbImage ReadLastFrame();
+    // Tests: the next Build fails as a device that cannot be made.
+    void InjectDeviceFailure(bool fail) { m_injectFailure = fail; }
+    int FramesDrawn() const { return m_frames; }
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void Forward(wxEvent& event);
+    bool MakeCurrent();
+
+    CVantrelView& m_view;
+    std::unique_ptr<wxGLContext> m_context;
+    ReliefRenderer m_renderer;
+    ReliefModel3D m_model;
+    bool m_injectFailure = false;
+    int m_frames = 0;
+};
+
+}  // namespace vtr
