@@ -25,15 +25,6 @@ namespace vtr::test {
 
 namespace {
 
-void Click(wxDialog& dialog, int id)
-{
-    wxWindow* control = dialog.FindWindow(id);
-    ASSERT_NE(control, nullptr) << id;
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(click);
-}
-
 void Choose(wxDialog& dialog, int listId, int index)
 {
     auto* list = dynamic_cast<wxListBox*>(dialog.FindWindow(listId));
@@ -85,7 +76,7 @@ protected:
             EXPECT_NE(dynamic_cast<CKelbrinDlg*>(&dialog), nullptr);
             Choose(dialog, kFirstList, first);
             Choose(dialog, kSecondList, second);
-            Click(dialog, wxID_OK);
+            ClickInDialog(dialog, wxID_OK);
             return static_cast<int>(wxID_OK);
         });
         MenuCommand(command);
@@ -100,7 +91,7 @@ protected:
             EXPECT_NE(dynamic_cast<CDriplineDlg*>(&dialog), nullptr);
             EXPECT_EQ(std::string(dialog.GetTitle().utf8_str()), caption);
             Choose(dialog, kFirstList, theory);
-            Click(dialog, wxID_OK);
+            ClickInDialog(dialog, wxID_OK);
             return static_cast<int>(wxID_OK);
         });
         MenuCommand(command);
@@ -172,7 +163,7 @@ TEST_F(TheoryWiringTest, TwoModelsComparedWithDriplinesAndShapeInBothCharts)
                     moved.SetInt(6);
                     slider->GetEventHandler()->ProcessEvent(moved);
                 }
-                Click(dialog, wxID_OK);
+                ClickInDialog(dialog, wxID_OK);
                 return static_cast<int>(wxID_OK);
             });
             MenuCommand(ID_THEORY_SCALE);
@@ -239,7 +230,7 @@ TEST_F(TheoryWiringTest, ASavedTheoreticalBaseWithDriplinesComesBackAfterARestar
                 Choose(dialog, kFirstList, 2);
                 Choose(dialog, kSecondList, kFrdm95);
             }
-            Click(dialog, wxID_OK);
+            ClickInDialog(dialog, wxID_OK);
             return static_cast<int>(wxID_OK);
         });
         OpenFrame();
@@ -271,7 +262,7 @@ TEST_F(TheoryWiringTest, AMissingMassIndexIsReportedAndTheBaseStays)
                           ProgramFolder() / "KelbrinW" / "Theo.bin");
     {
         ScopedModalRunner user([](wxDialog& dialog) {
-            Click(dialog, wxID_OK);
+            ClickInDialog(dialog, wxID_OK);
             return static_cast<int>(wxID_OK);
         });
         MenuCommand(ID_BASE_KELBRIN);
