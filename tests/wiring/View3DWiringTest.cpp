@@ -157,6 +157,27 @@ TEST_F(View3DWiringTest, TheMassReliefTurnsFliesIsCapturedAndLeavesWithItsMenus)
     ASSERT_TRUE(WaitFrames(1));
 }
 
+TEST_F(View3DWiringTest, TheReliefFillsTheWindowAtEachSizeWithTheMenusOfItsLanguage)
+{
+    for (const wxSize size : {wxSize(1000, 740), wxSize(1920, 1080)}) {
+        for (const bool english : {true, false}) {
+            SCOPED_TRACE(std::to_string(size.x) + (english ? " en" : " fr"));
+            OpenOnSample(size);
+            MenuCommand(english ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_FRENCH);
+            EXPECT_EQ(m_view->m_bEnglish, english);
+            MenuCommand(ID_3D_TOGGLE);
+            ASSERT_TRUE(WaitFrames(2));
+            EXPECT_EQ(MenuTitlesShown().front(), "&Vantrel");
+            EXPECT_EQ(MenuTitlesShown()[1], english ? "&Display" : "&Affichage");
+            EXPECT_EQ(m_view->Canvas3D()->GetSize(), m_view->GetClientSize());
+            EXPECT_EQ(MenuTitlesShown().size(), 4u);  // the 3D menus
+            Shot("3d-mass-start-" + std::to_string(size.x));
+            m_desktop.QueueMessageAnswer(MessageAnswer::No);
+            ASSERT_TRUE(CloseFrame());
+        }
+    }
+}
+
 TEST_F(View3DWiringTest, OptionsRebuildTheReliefAndSpacePicksAColumnIntoItsChain)
 {
     OpenOnSample();
