@@ -33,7 +33,9 @@ TEST(FrustumTest, CornersGoNearThenFarLeftToRightBottomToTop)
                                    {-r, -r, 10000}, {r, -r, 10000}, {-r, r, 10000}, {r, r, 10000}};
     for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        const float tol = i < 4 ? 1e-4f : 2.0f;
+        // The far corners come through an inverted projection in single precision: their error
+        // grows with the 10,000-unit distance (and differs between optimised and debug builds).
+        const float tol = i < 4 ? 1e-4f : 10.0f;
         EXPECT_NEAR(f.corners[i].x, expected[i].x, tol);
         EXPECT_NEAR(f.corners[i].y, expected[i].y, tol);
         EXPECT_NEAR(f.corners[i].z, expected[i].z, tol);
