@@ -78,6 +78,7 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
     BindDisplayCommands();
     BindDataCommands();
     BindView3DCommands();
+    BindTextCommands();
 
     ReadSettings();
 }

@@ -167,6 +167,10 @@ private:
     void BindDataCommands();
     void BindTheoryCommands();
     void BindView3DCommands();
+    void BindTextCommands();
+    void RunAbout();
+    // Stops the 3D frame timer (pause) or starts it again.
+    void PauseTimer3D(bool pause);
     void Toggle3D();
     bool Build3D();
     void Leave3DView(const CommandOutcome& outcome);

@@ -97,6 +97,14 @@ void CVantrelView::Leave3DView(const CommandOutcome& outcome)
     Refresh();
 }
 
+void CVantrelView::PauseTimer3D(bool pause)
+{
+    if (pause)
+        m_timer3D.Stop();
+    else
+        m_timer3D.Start(kFrameMilliseconds);
+}
+
 void CVantrelView::RunOptions3D()
 {
     // No frame is drawn behind the dialog.

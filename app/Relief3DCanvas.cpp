@@ -9,6 +9,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/image.h>
+#include <wx/log.h>
 
 namespace vtr {
 
@@ -28,6 +29,8 @@ RgbaImage LoadReticle(const std::filesystem::path& file)
 {
     RgbaImage out;
     wxImage image;
+    // A missing or damaged picture means no reticle, not a message.
+    wxLogNull quiet;
     if (!image.LoadFile(wxString::FromUTF8(file.string())) || !image.IsOk())
         return out;
     out.width = image.GetWidth();

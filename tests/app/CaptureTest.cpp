@@ -213,20 +213,23 @@ TEST_F(CaptureTest, SaveErrorIsReportedAfterThePaint)
 
 TEST_F(CaptureTest, ADrawingThatClearsCopyBackLeavesThePreviousPicture)
 {
+    // In the regional chart: the global chart's hover repaints only part of the window into the
+    // kept picture, and a part of an expose coming late would take that path.
     int paints = 0;
-    m_view->SetChartDrawing(0, Solid(kBlue, true, &paints));
+    m_view->m_nChartKind = 1;
+    m_view->SetChartDrawing(1, Solid(kBlue, true, &paints));
     PaintNow();
     ASSERT_TRUE(PumpUntil([&] { return paints > 0; }));
     ASSERT_TRUE(Near(m_view->ShownPicture().ConvertToImage(), 5, 5, kBlue, 0));
 
     const int before = paints;
-    m_view->SetChartDrawing(0, Solid(kRed, false, &paints));
+    m_view->SetChartDrawing(1, Solid(kRed, false, &paints));
     PaintNow();
     ASSERT_TRUE(PumpUntil([&] { return paints > before; }));
     EXPECT_TRUE(Near(m_view->ShownPicture().ConvertToImage(), 5, 5, kBlue, 0));
 
     // The next ordinary paint shows its own picture again.
-    m_view->SetChartDrawing(0, Solid(kGreen, true, &paints));
+    m_view->SetChartDrawing(1, Solid(kGreen, true, &paints));
     const int again = paints;
     PaintNow();
     ASSERT_TRUE(PumpUntil([&] { return paints > again; }));

@@ -33,15 +33,9 @@ using vtr::testing::SettleDisplay;
 using fixtures::MakeComplementaryHeader;
 using fixtures::TempDir;
 
-wxString Cp(std::string_view text)
-{
-    const std::string utf8 = Cp1252ToUtf8(text);
-    return wxString::FromUTF8(utf8.data(), utf8.size());
-}
+using vtr::testing::Cp;
 
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 using DialogPtr = std::unique_ptr<CColCompDlg, DialogCloser>;
 
 DialogPtr Make(const std::filesystem::path& programFolder, bool english)

@@ -42,9 +42,7 @@ wxString Cp(const char* text)
     return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 using Dialog = std::unique_ptr<CSautExDlg, DialogCloser>;
 
 // As the opener builds it: no parent, the program folder and the view's language.

@@ -42,9 +42,7 @@ using fixtures::TempDir;
 
 std::string Cp(const wxString& text) { return Utf8ToCp1252(std::string(text.utf8_str())); }
 
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 using SelectionPtr = std::unique_ptr<CSautGruvelDlg, DialogCloser>;
 using IsotopePtr = std::unique_ptr<CIsotopeDlg, DialogCloser>;
 

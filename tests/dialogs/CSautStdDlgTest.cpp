@@ -28,15 +28,9 @@ namespace {
 using vtr::testing::SaveShot;
 using vtr::testing::SettleDisplay;
 
-wxString Cp(std::string_view text)
-{
-    const std::string utf8 = Cp1252ToUtf8(text);
-    return wxString::FromUTF8(utf8.data(), utf8.size());
-}
+using vtr::testing::Cp;
 
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 using DialogPtr = std::unique_ptr<CSautStdDlg, DialogCloser>;
 
 // A program folder with element names up to zinc and a small nuclide table.

@@ -41,9 +41,7 @@ std::unique_ptr<CSelDonneesBaseDlg> Make(bool english)
 }
 
 // Destroys a dialog the wx way when the test is done with it.
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 
 // What a click on an enabled button sends: its button event, from the button.
 void Click(wxWindow* dialog, int id)

@@ -34,9 +34,7 @@ wxString Cp(const char* text)
     return wxString::FromUTF8(utf8.data(), utf8.size());
 }
 
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 using Dialog = std::unique_ptr<CTailleLegDlg, DialogCloser>;
 
 // As the opener builds it: no parent, the view's language and legend size.

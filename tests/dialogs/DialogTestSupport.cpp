@@ -1,5 +1,7 @@
 #include "tests/dialogs/DialogTestSupport.h"
 
+#include "data/Cp1252.h"
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -12,6 +14,17 @@
 #include <filesystem>
 
 namespace vtr::testing {
+
+wxString Cp(std::string_view text)
+{
+    const std::string utf8 = Cp1252ToUtf8(text);
+    return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+void DialogCloser::operator()(wxDialog* dialog) const
+{
+    dialog->Destroy();
+}
 
 void SettleDisplay()
 {

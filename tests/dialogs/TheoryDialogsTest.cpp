@@ -38,9 +38,7 @@ using vtr::testing::SettleDisplay;
 // Texts compared as the program's code page 1252 bytes.
 std::string Cp(const wxString& text) { return Utf8ToCp1252(std::string(text.utf8_str())); }
 
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 template <typename Dialog>
 using DialogPtr = std::unique_ptr<Dialog, DialogCloser>;
 

@@ -28,15 +28,9 @@ using fixtures::TempDir;
 using fixtures::WriteRawFile;
 using vtr::testing::SaveShot;
 
-wxString Cp(std::string_view text)
-{
-    const std::string utf8 = Cp1252ToUtf8(text);
-    return wxString::FromUTF8(utf8.data(), utf8.size());
-}
+using vtr::testing::Cp;
 
-struct DialogCloser {
-    void operator()(wxDialog* d) const { d->Destroy(); }
-};
+using vtr::testing::DialogCloser;
 using OptionsDialog = std::unique_ptr<CVtr3DDlg, DialogCloser>;
 using HelpDialog = std::unique_ptr<C3DHelpDlg, DialogCloser>;
 

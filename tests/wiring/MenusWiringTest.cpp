@@ -330,11 +330,10 @@ TEST_F(MenusWiringTest, UpdateUiFollowsTheGateAndTheState)
     EXPECT_TRUE(grid->IsChecked());
     ASSERT_NE(lexical, nullptr);
     EXPECT_FALSE(lexical->IsEnabled());
-    // A command with no handler yet (the information texts of the base) is greyed; a bound
-    // one is not.
+    // A command with no handler (the lexical entry) is greyed; a bound one is not.
     wxMenuItem* info = bar->FindItem(ID_INFO_BASE);
     ASSERT_NE(info, nullptr);
-    EXPECT_FALSE(info->IsEnabled());
+    EXPECT_TRUE(info->IsEnabled());
     EXPECT_TRUE(bar->FindItem(ID_SELECT_STANDARD)->IsEnabled());
     EXPECT_TRUE(bar->FindItem(ID_DATA_HALF_LIFE)->IsEnabled());
 
@@ -353,7 +352,7 @@ TEST_F(MenusWiringTest, UpdateUiFollowsTheGateAndTheState)
     EXPECT_EQ(legendTool->IsToggled(), legendTool->CanBeToggled());
     const wxToolBarToolBase* about = m_frame->GetToolBar()->FindById(WxItemId(ID_APP_ABOUT));
     ASSERT_NE(about, nullptr);
-    EXPECT_FALSE(about->IsEnabled());
+    EXPECT_TRUE(about->IsEnabled());
 
     // Back to the global chart is enabled outside it.
     OpenRegionalAtIron();
