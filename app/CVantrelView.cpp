@@ -15,6 +15,7 @@
 #include "control/KeyboardInput.h"
 #include "control/MenuTables.h"
 #include "control/MouseInput.h"
+#include "control/StatusTexts.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"
 #include "platform/WxCanvas.h"
@@ -311,6 +312,9 @@ void CVantrelView::ApplyOutcome(const CommandOutcome& outcome)
     if (outcome.languageChanged) {
         if (CMainFrame* main = Frame())
             main->ShowVersionDate(m_bEnglish);
+        // Pane 0 speaks the new language at once: the current nuclide's name, or "Ready".
+        SetStatusPane(0, m_pNuclide && m_nNuclideClass != -1 ? NuclideStatusText(*this, m_pNuclide->z, m_pNuclide->n)
+                                                            : ReadyStatusText(m_bEnglish));
     }
     if (outcome.invalidate)
         Refresh();

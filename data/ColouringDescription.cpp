@@ -68,8 +68,12 @@ std::string DataText(std::string_view line)
     for (char& c : text)
         if (c == '\r' || c == '\n')
             c = ' ';
-    while (text.size() > 1 && text.back() == ' ')
-        text.pop_back();
+    // Trailing blanks are cut, never the first character; a text whose characters after the
+    // first are all blanks keeps them.
+    const bool restBlank = text.size() > 1 && text.find_first_not_of(' ', 1) == std::string::npos;
+    if (!restBlank)
+        while (text.size() > 1 && text.back() == ' ')
+            text.pop_back();
     return text;
 }
 

@@ -1,9 +1,9 @@
 #include "data/ElementNames.h"
 
 #include "data/AtomicFile.h"
+#include "data/ReadFileBounded.h"
 
 #include <charconv>
-#include <fstream>
 #include <system_error>
 #include <utility>
 
@@ -96,16 +96,17 @@ Result<ElementNames> ReadElementNameFile(const std::filesystem::path& path)
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         return DataError{path.string(), "", "is a folder, not an element-name file"};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return DataError{path.string(), "", "cannot open the element-name file"};
+    Result<std::string> bytes = ReadFileBounded(path, kMaxElementNameFileSize);
+    if (!bytes)
+        return DataError{path.string(), "", bytes.error().why};
 
     std::vector<ElementNameEntry> entries;
-    std::string line;
-    while (static_cast<int>(entries.size()) < kElementNameLines && std::getline(in, line))
-        entries.push_back(ParseLine(line));
-    if (in.bad())
-        return DataError{path.string(), "line " + std::to_string(entries.size()), "read error"};
+    std::string_view rest(*bytes);
+    while (static_cast<int>(entries.size()) < kElementNameLines && !rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        entries.push_back(ParseLine(rest.substr(0, end)));
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    }
     return ElementNames(std::move(entries));
 }
 

@@ -7,6 +7,7 @@
 #include "data/Result.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace vtr {
 
 // Lines a name file may hold; lines beyond are not read.
 inline constexpr int kElementNameLines = 130;
+// A name file is a few kilobytes; a larger file is refused rather than read.
+inline constexpr std::size_t kMaxElementNameFileSize = 64 * 1024;
 
 // Two symbol bytes; the second is 0 for a one-letter symbol. {0, 0} marks "no element".
 using ElementSymbol = std::array<char, 2>;

@@ -139,22 +139,22 @@ TEST(ColouringDescription, DataLineColumns)
     };
     const std::vector<Case> cases{
         {"full line", " 56  26 0 5 Iron 56", 56, 26, 0, 5, "Iron 56"},
-        {"isomer", "056 026 1 4 m", 56, 26, 1, 4, "m"},
-        {"class 0 is 9", " 56  26 0 0 x", 56, 26, 0, 9, "x"},
-        {"state not a digit is 0", " 56  26 x 3 x", 56, 26, 0, 3, "x"},
-        {"class not a digit is 9", " 56  26 0 x x", 56, 26, 0, 9, "x"},
+        {"isomer", "056 026 1 4 m", 56, 26, 1, 4, "m  "},  // one character: its line end stays as blanks
+        {"class 0 is 9", " 56  26 0 0 x", 56, 26, 0, 9, "x  "},
+        {"state not a digit is 0", " 56  26 x 3 x", 56, 26, 0, 3, "x  "},
+        {"class not a digit is 9", " 56  26 0 x x", 56, 26, 0, 9, "x  "},
         {"text cut to 14", "  4   2 0 1 twenty characters...", 4, 2, 0, 1, "twenty charact"},
         {"ends after column 11: text of one blank", "  4   2 0 1", 4, 2, 0, 1, " "},
         {"ends before column 11", "  4   2 0", 4, 2, 0, 9, ""},
-        {"numbers stop at a non-digit", "4x1 2y3 0 1 t", 4, 2, 0, 1, "t"},
-        {"nothing convertible is 0", "abc def 0 1 t", 0, 0, 0, 1, "t"},
-        {"negative Z", " 10  -1 0 1 t", 10, -1, 0, 1, "t"},
-        {"plus sign", "+7    2 0 1 t", 7, 2, 0, 1, "t"},
-        {"two signs convert nothing", "--5 +-5 0 1 t", 0, 0, 0, 1, "t"},
-        {"a sign alone converts nothing", "  -   + 0 1 t", 0, 0, 0, 1, "t"},
-        {"separator columns are not read", "1234567 0 1 t", 123, 567, 0, 1, "t"},
+        {"numbers stop at a non-digit", "4x1 2y3 0 1 t", 4, 2, 0, 1, "t  "},
+        {"nothing convertible is 0", "abc def 0 1 t", 0, 0, 0, 1, "t  "},
+        {"negative Z", " 10  -1 0 1 t", 10, -1, 0, 1, "t  "},
+        {"plus sign", "+7    2 0 1 t", 7, 2, 0, 1, "t  "},
+        {"two signs convert nothing", "--5 +-5 0 1 t", 0, 0, 0, 1, "t  "},
+        {"a sign alone converts nothing", "  -   + 0 1 t", 0, 0, 0, 1, "t  "},
+        {"separator columns are not read", "1234567 0 1 t", 123, 567, 0, 1, "t  "},
         {"trailing blanks cut, inner kept", "  4   2 0 1 a b      ", 4, 2, 0, 1, "a b"},
-        {"blank text keeps its first blank", "  4   2 0 1    ", 4, 2, 0, 1, " "},
+        {"blank text keeps its blanks", "  4   2 0 1    ", 4, 2, 0, 1, "     "},
     };
     std::string bytes = CrLf(ValidHeader());
     for (const Case& c : cases)
@@ -183,6 +183,25 @@ TEST(ColouringDescription, ShortLineNeverTakesBytesOfTheLineBefore)
     EXPECT_EQ(d.dataLines[1].state, 0);
     EXPECT_EQ(d.dataLines[1].legendClass, 9);
     EXPECT_EQ(d.dataLines[1].text, "");
+}
+
+TEST(ColouringDescription, TrailingBlanksAreCutButNeverTheFirstCharacter)
+{
+    // Each line ends with CR LF, which the text takes as two blanks.
+    const struct {
+        const char* line;
+        const char* text;
+    } cases[] = {
+        {"  4   2 0 1 ab  ", "ab"},
+        {"  4   2 0 1    x  ", "   x"},
+        {"  4   2 0 1 a   ", "a     "},  // all blanks after the first: kept
+        {"  4   2 0 1 a", "a  "},
+    };
+    for (const auto& c : cases) {
+        ColouringDescription d = Parsed(CrLf(ValidHeader()) + CrLf({c.line}));
+        ASSERT_EQ(d.dataLines.size(), 1u) << c.line;
+        EXPECT_EQ(d.dataLines[0].text, c.text) << c.line;
+    }
 }
 
 TEST(ColouringDescription, LongLinesAndZeroBytes)

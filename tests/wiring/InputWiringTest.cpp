@@ -45,10 +45,15 @@ TEST_F(InputWiringTest, KeysMoveTheCurrentNuclideWithItsExactStatusText)
         EXPECT_EQ(Pane(0), s.status);
     }
 
+    // The language switch names the current nuclide in the new language at once.
     MenuCommand(ID_LANGUAGE_FRENCH);
+    EXPECT_EQ(Pane(0), "Z=26   N=31 : Fer (Fe)");
     PressKey(WXK_DOWN);
     PaintNow();
     EXPECT_EQ(Pane(0), "Pr\xC3\xAAt");
+    MenuCommand(ID_LANGUAGE_ENGLISH);
+    EXPECT_EQ(Pane(0), "Ready");
+    MenuCommand(ID_LANGUAGE_FRENCH);
     PressKey(WXK_LEFT);
     PaintNow();
     EXPECT_EQ(Pane(0), "Z=25   N=30 : Mangan\xC3\xA8se (Mn)");
