@@ -316,8 +316,8 @@ const std::vector<AcceleratorDefinition>& Accelerators()
     static const std::vector<AcceleratorDefinition> tables{
         {kAccelCharts,
          {Key('L', ID_LEGEND), Special(ShortcutKey::NumpadMinus, ID_ZOOM_OUT),
-          Special(ShortcutKey::NumpadPlus, ID_ZOOM_IN), Key('G', ID_GLOBAL_CHART),
-          Key('A', ID_APP_ABOUT), Key('N', ID_APP_ABOUT), Key('Q', ID_APP_EXIT),
+          Special(ShortcutKey::NumpadPlus, ID_ZOOM_IN), Char('-', ID_ZOOM_OUT), Char('+', ID_ZOOM_IN),
+          Key('G', ID_GLOBAL_CHART), Key('A', ID_APP_ABOUT), Key('N', ID_APP_ABOUT), Key('Q', ID_APP_EXIT),
           Key('D', ID_DATA_SELECT), Key('C', ID_SCREEN_CAPTURE), CtrlKey('P', ID_FILE_PRINT),
           Key('F', ID_CHAIN_CURRENT), Key('Y', ID_CHAIN_CURRENT), CtrlKey('F', ID_CHAIN_STANDARD),
           CtrlKey('Y', ID_CHAIN_STANDARD), Key('H', ID_HELP_BASE), Key('R', ID_REF_COMM),
@@ -477,9 +477,13 @@ std::string VisibleMenuText(const std::string& text, int command, int tableId)
     if (tab == std::string::npos)
         return text;
     const std::string hint = text.substr(tab + 1);
+    // The page's and the chain's "Global Chart" (266) goes where the table's G (189) goes.
+    const auto sameTarget = [command](int other) {
+        return other == command || (command == ID_GLOBAL_CHART_PAGE && other == ID_GLOBAL_CHART);
+    };
     if (const std::vector<Accelerator>* table = AcceleratorTable(tableId))
         for (const Accelerator& a : *table)
-            if (a.command == command && IsFrameAccelerator(a) && ShortcutText(a) == hint)
+            if (sameTarget(a.command) && IsFrameAccelerator(a) && ShortcutText(a) == hint)
                 return text;
     return text.substr(0, tab);
 }

@@ -55,9 +55,9 @@ TEST(KeyActions, MovesCarryCtrlAndCharactersMapByTable)
               (KeyAction{std::nullopt, kVkRight, true}));
     EXPECT_EQ(KeyDownAction(kAccelCharts, WXK_NUMPAD_MULTIPLY, wxMOD_NONE),
               (KeyAction{std::nullopt, kVkMultiply, false}));
-    // The charts' table: '*' is a move key of the regional chart, '+' nothing.
+    // The charts' table: '*' is a move key of the regional chart, '+' zooms as the pad's plus.
     EXPECT_FALSE(CharAction(kAccelCharts, '*', wxMOD_NONE).command);
-    EXPECT_FALSE(CharAction(kAccelCharts, '+', wxMOD_NONE).command);
+    EXPECT_EQ(CharAction(kAccelCharts, '+', wxMOD_NONE).command, ID_ZOOM_IN);
 
     EXPECT_EQ(CharAction(kAccel3D, '*', wxMOD_NONE).command, ID_3D_SYMBOLS);
     EXPECT_EQ(CharAction(kAccel3D, '.', wxMOD_NONE).command, ID_3D_BOXES);

@@ -274,7 +274,7 @@ TEST(ToolBarTest, TooltipsInBothLanguagesAndNoneFor3DSwitch)
 TEST(AcceleratorTest, FrameTablesHoldThePlainKeys)
 {
     const std::vector<Accelerator>& charts = *AcceleratorTable(128);
-    EXPECT_EQ(charts.size(), 20u);
+    EXPECT_EQ(charts.size(), 22u);
     auto command = [](int table, const std::string& shortcut) {
         for (const Accelerator& a : *AcceleratorTable(table))
             if (ShortcutText(a) == shortcut && IsFrameAccelerator(a))
@@ -300,7 +300,7 @@ TEST(AcceleratorTest, CharactersAndNumericPadGoToTheView)
     EXPECT_EQ(CommandForCharacter(267, '+'), ID_CHAIN_MORE);
     EXPECT_EQ(CommandForCharacter(294, '.'), ID_3D_BOXES);
     EXPECT_EQ(CommandForCharacter(294, '*'), ID_3D_SYMBOLS);
-    EXPECT_FALSE(CommandForCharacter(128, '+'));  // the charts zoom with the numeric pad only
+    EXPECT_EQ(CommandForCharacter(128, '+'), ID_ZOOM_IN);  // the main row's '+' as the pad's
     EXPECT_FALSE(CommandForCharacter(294, '+'));
     EXPECT_EQ(CommandForNumpad(128, ShortcutKey::NumpadPlus), ID_ZOOM_IN);
     EXPECT_EQ(CommandForNumpad(128, ShortcutKey::NumpadMinus), ID_ZOOM_OUT);
@@ -318,6 +318,14 @@ TEST(AcceleratorTest, MenuShowsOnlyShortcutsThatTheFrameTableRuns)
     // Keys the view handles, or names wx cannot read, are not bound by the menu.
     EXPECT_EQ(VisibleMenuText("Zoom +\t+", ID_ZOOM_IN, 128), "Zoom +");
     EXPECT_EQ(VisibleMenuText("&Regional Chart\tSpace", ID_REGIONAL_CHART_PAGE, 128), "&Regional Chart");
+    // '+' and '-' typed on the main row zoom as the numeric pad's keys do.
+    EXPECT_EQ(CommandForCharacter(kAccelCharts, '+'), ID_ZOOM_IN);
+    EXPECT_EQ(CommandForCharacter(kAccelCharts, '-'), ID_ZOOM_OUT);
+    EXPECT_EQ(CommandForCharacter(kAccelChain, '+'), ID_CHAIN_MORE);
+    // G goes to the global chart from the page and the chain too, so their entry shows it.
+    EXPECT_EQ(VisibleMenuText("&Global Chart\tG", ID_GLOBAL_CHART_PAGE, kAccelCharts), "&Global Chart\tG");
+    EXPECT_EQ(VisibleMenuText("&Global Chart\tG", ID_GLOBAL_CHART_PAGE, kAccelChain), "&Global Chart\tG");
+    EXPECT_EQ(VisibleMenuText("&Global Chart\tG", ID_GLOBAL_CHART_PAGE, kAccel3D), "&Global Chart");
     EXPECT_EQ(VisibleMenuText("&Symbols\t*", ID_3D_SYMBOLS, 294), "&Symbols");
     // A letter that runs another command in the table in force.
     EXPECT_EQ(VisibleMenuText("&Reticle\tR", ID_3D_RETICLE, 294), "&Reticle\tR");

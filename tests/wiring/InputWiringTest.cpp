@@ -122,6 +122,11 @@ TEST_F(InputWiringTest, WheelZoomsTheRegionalChartOnly)
     EXPECT_EQ(m_view->m_nCellWidth, 42);
     PressKey(WXK_NUMPAD_SUBTRACT);
     EXPECT_EQ(m_view->m_nCellWidth, 32);
+    // And the '+' and '-' typed on the main row (Shift+= gives '+').
+    PressKey('=', wxMOD_SHIFT, '+');
+    EXPECT_EQ(m_view->m_nCellWidth, 40);
+    PressKey('-', wxMOD_NONE, '-');
+    EXPECT_EQ(m_view->m_nCellWidth, 30);
 }
 
 TEST_F(InputWiringTest, BothChartsWriteTheirCountInPaneOne)
