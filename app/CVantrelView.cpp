@@ -82,6 +82,8 @@ CVantrelView::CVantrelView(wxWindow* parent, AppLanguage& app, std::filesystem::
     BindTextCommands();
 
     ReadSettings();
+    // Message boxes speak the program's language, as read from the settings.
+    TheDesktop().SetEnglish(m_bEnglish);
 }
 
 CVantrelView::~CVantrelView() = default;
@@ -312,6 +314,7 @@ void CVantrelView::ApplyOutcome(const CommandOutcome& outcome)
     if (outcome.languageChanged) {
         if (CMainFrame* main = Frame())
             main->ShowVersionDate(m_bEnglish);
+        TheDesktop().SetEnglish(m_bEnglish);
         // Pane 0 speaks the new language at once: the current nuclide's name, or "Ready".
         SetStatusPane(0, m_pNuclide && m_nNuclideClass != -1 ? NuclideStatusText(*this, m_pNuclide->z, m_pNuclide->n)
                                                             : ReadyStatusText(m_bEnglish));

@@ -130,8 +130,9 @@ bool WxDesktop::ShellOpen(const std::string& target)
     return wxLaunchDefaultApplication(FromPath(path));
 }
 
-MessageAnswer WxDesktop::ShowMessage(std::string_view text, std::string_view caption,
-                                     MessageButtons buttons, MessageIcon icon)
+std::unique_ptr<wxMessageDialog> WxDesktop::MakeMessageDialog(wxWindow* parent, std::string_view text,
+                                                              std::string_view caption, MessageButtons buttons,
+                                                              MessageIcon icon, bool english)
 {
     long style = 0;
     switch (buttons) {
@@ -147,7 +148,25 @@ MessageAnswer WxDesktop::ShowMessage(std::string_view text, std::string_view cap
     case MessageIcon::Error: style |= wxICON_ERROR; break;
     case MessageIcon::Question: style |= wxICON_QUESTION; break;
     }
-    wxMessageDialog dialog(m_parent, FromCp1252(text), FromCp1252(caption), style);
+    auto dialog = std::make_unique<wxMessageDialog>(parent, FromCp1252(text), FromCp1252(caption), style);
+    // GTK would label the buttons in the system's language.
+    const wxString cancel = english ? "Cancel" : "Annuler";
+    if (buttons == MessageButtons::YesNoCancel)
+        dialog->SetYesNoCancelLabels(english ? "&Yes" : "&Oui", english ? "&No" : "&Non", cancel);
+    else if (buttons == MessageButtons::YesNo)
+        dialog->SetYesNoLabels(english ? "&Yes" : "&Oui", english ? "&No" : "&Non");
+    else if (buttons == MessageButtons::OkCancel)
+        dialog->SetOKCancelLabels("OK", cancel);
+    else
+        dialog->SetOKLabel("OK");
+    return dialog;
+}
+
+MessageAnswer WxDesktop::ShowMessage(std::string_view text, std::string_view caption,
+                                     MessageButtons buttons, MessageIcon icon)
+{
+    std::unique_ptr<wxMessageDialog> box = MakeMessageDialog(m_parent, text, caption, buttons, icon, English());
+    wxMessageDialog& dialog = *box;
     switch (dialog.ShowModal()) {
     case wxID_OK: return MessageAnswer::Ok;
     case wxID_YES: return MessageAnswer::Yes;

@@ -6,7 +6,9 @@
 #include "platform/core/Desktop.h"
 
 #include <memory>
+#include <string_view>
 
+class wxMessageDialog;
 class wxSound;
 class wxWindow;
 
@@ -36,6 +38,10 @@ public:
     // wx wildcard of a Win32 filter ("a|*.x|b|*.y||" loses its closing bars).
     static bool IsWebAddress(const std::string& target);
     static std::string WildcardFromFilter(const std::string& filter);
+    // The message box ShowMessage runs, its buttons labelled in the program's language.
+    static std::unique_ptr<wxMessageDialog> MakeMessageDialog(wxWindow* parent, std::string_view text,
+                                                              std::string_view caption, MessageButtons buttons,
+                                                              MessageIcon icon, bool english);
 
 private:
     std::optional<std::filesystem::path> ChooseFile(const FileChoice& request, bool save);

@@ -65,6 +65,13 @@ public:
     // Modal file choosers: the chosen path, or nothing when cancelled.
     virtual std::optional<std::filesystem::path> ChooseFileToOpen(const FileChoice& request) = 0;
     virtual std::optional<std::filesystem::path> ChooseFileToSave(const FileChoice& request) = 0;
+
+    // The program's language: the buttons of message boxes speak it, whatever the system's.
+    void SetEnglish(bool english) { m_bEnglish = english; }
+    bool English() const { return m_bEnglish; }
+
+private:
+    bool m_bEnglish = true;
 };
 
 // The installed desktop (see the top of this file).

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include <wx/msgdlg.h>
+
 namespace vtr {
 namespace {
 
@@ -24,6 +29,29 @@ TEST(WxDesktopTest, WebAddressesGoToTheBrowserAndTheRestAreFiles)
     };
     for (const Case& c : cases)
         EXPECT_EQ(WxDesktop::IsWebAddress(c.target), c.web) << c.target;
+}
+
+// A button label without its mnemonic mark ('&', or GTK's '_').
+std::string Plain(const wxString& label)
+{
+    std::string text(label.utf8_str());
+    text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '&' || c == '_'; }), text.end());
+    return text;
+}
+
+TEST(WxDesktopTest, MessageBoxButtonsSpeakTheProgramsLanguage)
+{
+    for (const bool english : {true, false}) {
+        auto yesNoCancel = WxDesktop::MakeMessageDialog(nullptr, "Save current configuration ?", "Vantrel",
+                                                        MessageButtons::YesNoCancel, MessageIcon::Question, english);
+        EXPECT_EQ(Plain(yesNoCancel->GetYesLabel()), english ? "Yes" : "Oui");
+        EXPECT_EQ(Plain(yesNoCancel->GetNoLabel()), english ? "No" : "Non");
+        EXPECT_EQ(Plain(yesNoCancel->GetCancelLabel()), english ? "Cancel" : "Annuler");
+        auto okCancel = WxDesktop::MakeMessageDialog(nullptr, "t", "c", MessageButtons::OkCancel, MessageIcon::None,
+                                                     english);
+        EXPECT_EQ(Plain(okCancel->GetOKLabel()), "OK");
+        EXPECT_EQ(Plain(okCancel->GetCancelLabel()), english ? "Cancel" : "Annuler");
+    }
 }
 
 TEST(WxDesktopTest, Win32FilterLosesItsClosingBars)

@@ -48,11 +48,13 @@ TEST_F(InputWiringTest, KeysMoveTheCurrentNuclideWithItsExactStatusText)
     // The language switch names the current nuclide in the new language at once.
     MenuCommand(ID_LANGUAGE_FRENCH);
     EXPECT_EQ(Pane(0), "Z=26   N=31 : Fer (Fe)");
+    EXPECT_FALSE(m_desktop.English());  // the message boxes' buttons follow
     PressKey(WXK_DOWN);
     PaintNow();
     EXPECT_EQ(Pane(0), "Pr\xC3\xAAt");
     MenuCommand(ID_LANGUAGE_ENGLISH);
     EXPECT_EQ(Pane(0), "Ready");
+    EXPECT_TRUE(m_desktop.English());
     MenuCommand(ID_LANGUAGE_FRENCH);
     PressKey(WXK_LEFT);
     PaintNow();
