@@ -122,7 +122,7 @@ void CMainFrame::OnClose(wxCloseEvent& event)
         MessageIcon::Question);
 
     if (answer == MessageAnswer::Yes) {
-        auto saved = SaveConfig(view.m_strFolder, UserConfigFolder(), ConfigFromState(view));
+        auto saved = SaveConfig(view.m_strFolder, UserConfigFolder(view.m_strFolder), ConfigFromState(view));
         if (!saved) {
             // Settings are never lost without a word: say why and stay open.
             const std::string why = Utf8ToCp1252(saved.error().Message());

@@ -105,7 +105,7 @@ void CVantrelView::SetStatusPane(int pane, const std::string& cp1252)
 
 void CVantrelView::ReadSettings()
 {
-    auto loaded = LoadConfig(m_strFolder, UserConfigFolder());
+    auto loaded = LoadConfig(m_strFolder, UserConfigFolder(m_strFolder));
     // An unreadable file leaves the defaults, as a missing one does.
     if (!loaded || !loaded->has_value())
         return;

@@ -203,15 +203,45 @@ Status WriteConfigFile(const std::filesystem::path& path, const ConfigRecord& re
     return WriteFileAtomically(path, EncodeConfigRecord(record));
 }
 
-std::filesystem::path UserConfigFolder()
+namespace {
+
+// "install-" and the FNV-1a hash of the folder's absolute, normalised path in 16 hex digits.
+std::string InstallationKey(const std::filesystem::path& programFolder)
 {
+    std::error_code ec;
+    std::filesystem::path path = std::filesystem::absolute(programFolder, ec);
+    if (ec)
+        path = programFolder;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+    std::string text = (ec ? path : canonical).lexically_normal().string();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    static const char kDigits[] = "0123456789abcdef";
+    std::string key = "install-";
+    for (int shift = 60; shift >= 0; shift -= 4)
+        key += kDigits[(hash >> shift) & 0xF];
+    return key;
+}
+
+}  // namespace
+
+std::filesystem::path UserConfigFolder(const std::filesystem::path& programFolder)
+{
+    std::filesystem::path base;
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
-        return std::filesystem::path(xdg) / "vantrel";
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0' && std::filesystem::path(home).is_absolute())
-        return std::filesystem::path(home) / ".config" / "vantrel";
-    return {};
+    if (xdg != nullptr && *xdg != '\0' && std::filesystem::path(xdg).is_absolute())
+        base = std::filesystem::path(xdg) / "vantrel";
+    else if (home != nullptr && *home != '\0' && std::filesystem::path(home).is_absolute())
+        base = std::filesystem::path(home) / ".config" / "vantrel";
+    else
+        return {};
+    return base / InstallationKey(programFolder);
 }
 
 Result<std::optional<LoadedConfig>> LoadConfig(const std::filesystem::path& programFolder,

@@ -82,9 +82,11 @@ Result<std::optional<DecodedConfig>> ReadConfigFile(const std::filesystem::path&
 // Writes the 46 bytes atomically.
 Status WriteConfigFile(const std::filesystem::path& path, const ConfigRecord& record);
 
-// Where settings go when the program folder cannot be written: $XDG_CONFIG_HOME/vantrel, or
-// ~/.config/vantrel. Empty when neither variable gives an absolute folder.
-std::filesystem::path UserConfigFolder();
+// Where the settings of the program installed in programFolder go when that folder cannot be
+// written: $XDG_CONFIG_HOME/vantrel (or ~/.config/vantrel) / "install-" and 16 hex digits of a hash
+// of the program folder's absolute, normalised path, so that two installations never read or
+// remove each other's settings. Empty when neither variable gives an absolute folder.
+std::filesystem::path UserConfigFolder(const std::filesystem::path& programFolder);
 
 // The settings of a program installed in programFolder: the copy in the user's configuration
 // folder when there is one (it exists only because the program folder could not be written at

@@ -36,7 +36,7 @@ protected:
     ~ShellTest() override;
 
     std::filesystem::path ProgramFolder() const { return m_dir / "prog"; }
-    std::filesystem::path UserFolder() const { return m_dir / "xdg" / "vantrel"; }
+    std::filesystem::path UserFolder() const { return UserConfigFolder(ProgramFolder()); }
 
     // Builds and shows the frame on the program folder (as the program does at start).
     CMainFrame& OpenFrame();

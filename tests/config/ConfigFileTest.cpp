@@ -417,17 +417,45 @@ TEST_F(TempFolder, SaveFailsWithAReasonWhenNoFolderCanBeWritten)
     ASSERT_FALSE(again);
 }
 
-TEST(UserConfigFolder, FollowsXdgThenHome)
+TEST(UserConfigFolder, FollowsXdgThenHomeWithAFolderPerInstallation)
 {
     std::string oldXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
     std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
     ::setenv("XDG_CONFIG_HOME", "/x/conf", 1);
     ::setenv("HOME", "/home/u", 1);
-    EXPECT_EQ(UserConfigFolder(), fs::path("/x/conf/vantrel"));
+    EXPECT_EQ(UserConfigFolder("/opt/a").parent_path(), fs::path("/x/conf/vantrel"));
     ::setenv("XDG_CONFIG_HOME", "", 1);
-    EXPECT_EQ(UserConfigFolder(), fs::path("/home/u/.config/vantrel"));
+    EXPECT_EQ(UserConfigFolder("/opt/a").parent_path(), fs::path("/home/u/.config/vantrel"));
     ::setenv("XDG_CONFIG_HOME", "relative", 1);
-    EXPECT_EQ(UserConfigFolder(), fs::path("/home/u/.config/vantrel"));
+    EXPECT_EQ(UserConfigFolder("/opt/a").parent_path(), fs::path("/home/u/.config/vantrel"));
+    // One folder per installation, whatever the spelling of its path.
+    EXPECT_EQ(UserConfigFolder("/opt/a").filename().string().rfind("install-", 0), 0u);
+    EXPECT_NE(UserConfigFolder("/opt/a"), UserConfigFolder("/opt/b"));
+    EXPECT_EQ(UserConfigFolder("/opt/a"), UserConfigFolder("/opt/a/"));
+    EXPECT_EQ(UserConfigFolder("/opt/a"), UserConfigFolder("/opt/./b/../a"));
     ::setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
     ::setenv("HOME", oldHome.c_str(), 1);
+}
+
+// Two installations whose folders are read-only used to share one copy in the user's folder:
+// each read the other's settings, and a save into one's own folder removed the other's.
+TEST_F(TempFolder, TwoReadOnlyInstallationsKeepTheirOwnSettings)
+{
+    const std::string oldXdg = std::getenv("XDG_CONFIG_HOME") ? std::getenv("XDG_CONFIG_HOME") : "";
+    ::setenv("XDG_CONFIG_HOME", (m_dir / "xdg").c_str(), 1);
+    ConfigRecord first = DistinctRecord();
+    ConfigRecord second;
+    second.parity = 3;
+    for (const auto& [name, record] : {std::pair{"one", first}, std::pair{"two", second}}) {
+        // Unwritable as in the test above: a folder stands where the settings file should go.
+        fs::create_directories(m_dir / name / "config.cfg");
+        ASSERT_TRUE(SaveConfig(m_dir / name, UserConfigFolder(m_dir / name), record));
+    }
+    for (const auto& [name, record] : {std::pair{"one", first}, std::pair{"two", second}}) {
+        auto loaded = LoadConfig(m_dir / name, UserConfigFolder(m_dir / name));
+        ASSERT_TRUE(loaded && loaded->has_value());
+        EXPECT_EQ((*loaded)->config.record, record) << name;
+        EXPECT_EQ((*loaded)->path, UserConfigFolder(m_dir / name) / "config.cfg");
+    }
+    ::setenv("XDG_CONFIG_HOME", oldXdg.c_str(), 1);
 }
