@@ -297,12 +297,13 @@ CommandOutcome ApplyShape(ViewState& state, const TheoryPick* pick)
 
 std::vector<TheoryDataRow> LoadTheoryDataRows(const std::filesystem::path& programFolder, NuclideId nuclide)
 {
+    // Theo.bin is read once: whole with its index when both are sound, else its headers alone.
+    auto base = ReadTheoryBase(TheoryFile(programFolder), FatFile(programFolder));
+    const std::vector<TheoryHeader> headers = base ? base->table.theories : LoadTheoryHeaders(programFolder);
     std::vector<TheoryDataRow> rows;
-    const std::vector<TheoryHeader> headers = LoadTheoryHeaders(programFolder);
     for (std::size_t t = 0; t < headers.size(); ++t)
         rows.push_back(TheoryDataRow{static_cast<int>(t), headers[t].name, headers[t].authors, std::nullopt});
-    auto base = ReadTheoryBase(TheoryFile(programFolder), FatFile(programFolder));
-    if (!base || base->table.theories.size() != rows.size())
+    if (!base)
         return rows;
     const std::optional<std::size_t> record = base->FindRecord(nuclide.z, nuclide.n);
     if (!record)
