@@ -2,6 +2,7 @@
 
 #include "app/CVantrelView.h"
 #include "app/SettingsReplay.h"
+#include "control/DataFolderCheck.h"
 #include "control/MenuTables.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"
@@ -13,6 +14,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <optional>
 #include <string>
 
 namespace vtr {
@@ -99,6 +101,14 @@ void CMainFrame::ShowVersionDate(bool english)
         return;
     Result<VersionDate> date = ReadVersionDate(m_view->DataPath("TamrixW/Ref.if1"));
     m_view->SetStatusPane(kVersionPane, date ? FormatVersionText(*date, english) : std::string());
+}
+
+void CMainFrame::WarnIfDataMissing()
+{
+    if (m_view == nullptr)
+        return;
+    if (const std::optional<std::string> problem = DataFolderProblem(m_view->m_strFolder))
+        TheDesktop().ShowMessage(*problem, "Vantrel", MessageButtons::Ok, MessageIcon::Warning);
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event)

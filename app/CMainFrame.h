@@ -31,6 +31,9 @@ public:
     // Pane 2: the version date of the evaluated base in the given language; empty when
     // Ref.if1 is missing or unreadable. Panes are written through the view (SetStatusPane).
     void ShowVersionDate(bool english);
+    // Says in both languages which folder was looked in and what is missing when the nuclide
+    // table cannot be read; the program stays open. Run once the frame is shown.
+    void WarnIfDataMissing();
 
 private:
     void CreateBars();

@@ -26,6 +26,8 @@ bool CVantrelApp::OnInit()
     auto* frame = new CMainFrame(*this, folder);
     frame->Show();
     SetTopWindow(frame);
+    // Once the event loop runs: a message box is never opened before the first paint.
+    frame->CallAfter([frame] { frame->WarnIfDataMissing(); });
     return true;
 }
 

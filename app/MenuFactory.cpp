@@ -31,10 +31,15 @@ wxMenu* BuildMenu(const std::vector<MenuEntry>& entries, bool english, int accel
             break;
         case MenuEntryKind::Command:
         case MenuEntryKind::Check:
+        {
+            // The frame shows an entry's help text in pane 0 while the entry is highlighted.
+            const std::optional<std::string_view> prompt = MenuPrompt(e.id);
             menu->Append(WxItemId(e.id),
-                         Utf8(VisibleMenuText(e.Text(english), e.id, accelerators)), wxEmptyString,
+                         Utf8(VisibleMenuText(e.Text(english), e.id, accelerators)),
+                         prompt ? Utf8(std::string(*prompt)) : wxString(),
                          e.kind == MenuEntryKind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
             break;
+        }
         }
     }
     return menu;
@@ -106,7 +111,10 @@ void ApplyToolTips(wxToolBar& bar, bool english)
             continue;
         const std::optional<std::string_view> tip =
             ToolTipText(CommandOfWxItem(tool->GetId()), english);
-        bar.SetToolShortHelp(tool->GetId(), tip ? Utf8(std::string(*tip)) : wxString());
+        const wxString text = tip ? Utf8(std::string(*tip)) : wxString();
+        bar.SetToolShortHelp(tool->GetId(), text);
+        // The long help is what the frame shows in pane 0 while the pointer is on the tool.
+        bar.SetToolLongHelp(tool->GetId(), text);
     }
 }
 
@@ -120,10 +128,9 @@ wxAcceleratorTable BuildAcceleratorTable(int tableId)
             const int ctrl = a.ctrl ? wxACCEL_CTRL : wxACCEL_NORMAL;
             switch (a.key) {
             case ShortcutKey::Letter:
-                // Either case: with and without Shift (Caps Lock gives the plain key code).
+                // Without Shift only, as the table says: Shift+Q does not quit. wxGTK gives a
+                // letter's upper-case key code whatever Caps Lock says, so Caps Lock keeps them.
                 entries.emplace_back(ctrl, static_cast<int>(a.ch), WxItemId(a.command));
-                entries.emplace_back(ctrl | wxACCEL_SHIFT, static_cast<int>(a.ch),
-                                     WxItemId(a.command));
                 break;
             case ShortcutKey::F1:
                 entries.emplace_back(wxACCEL_NORMAL, WXK_F1, WxItemId(a.command));
@@ -154,6 +161,7 @@ bool SetMenuAndToolBar(wxFrame* frame, int menuId, int toolbarId, bool enabled)
     SetMenuOn(frame, menuId);
     if (wxToolBar* bar = frame->GetToolBar()) {
         FillToolBar(*bar, toolbarId, IsEnglishMenu(menuId).value_or(true));
+        ApplyToolTips(*bar, IsEnglishMenu(menuId).value_or(true));
         bar->Enable(enabled);
     }
     return true;

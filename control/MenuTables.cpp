@@ -416,6 +416,24 @@ std::optional<std::string_view> ToolTipText(int commandId, bool english)
     return std::nullopt;
 }
 
+std::optional<std::string_view> MenuPrompt(int commandId)
+{
+    switch (commandId) {
+    case ID_PARITY_ALL: return "Colorer tous les noyaux de la carte";
+    case ID_PARITY_EVEN_EVEN:
+        return "Colorer seulement les noyaux dont les nombres de protons et de neutrons sont pairs";
+    case ID_PARITY_EVEN_ODD:
+        return "Colorer seulement les noyaux dont le nombre de protons est pair et le nombre de "
+               "neutrons est impair";
+    case ID_PARITY_ODD_EVEN:
+        return "Colorer seulement les noyaux dont le nombre de protons est impair et le nombre de "
+               "neutrons est pair";
+    case ID_PARITY_ODD_ODD:
+        return "Colorer seulement les noyaux dont les nombres de protons et de neutrons sont impairs";
+    default: return std::nullopt;
+    }
+}
+
 // --- accelerators ---
 
 const std::vector<Accelerator>* AcceleratorTable(int tableId)

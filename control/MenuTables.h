@@ -118,11 +118,14 @@ bool IsCheckTool(int commandId);
 
 // The tooltip of a toolbar button in a language; nothing for a button without one (285).
 std::optional<std::string_view> ToolTipText(int commandId, bool english);
+// The status-bar prompt shown while a menu entry is highlighted; nothing for an entry without
+// one. The prompts exist in French only and are shown in both languages.
+std::optional<std::string_view> MenuPrompt(int commandId);
 
 // --- accelerators ---
 
 enum class ShortcutKey {
-    Letter,       // a letter key, either case
+    Letter,       // a letter key without Shift; Caps Lock does not matter
     F1,
     Escape,
     NumpadMinus,

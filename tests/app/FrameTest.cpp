@@ -5,10 +5,13 @@
 
 #include "app/SettingsReplay.h"
 #include "data/ConfigFile.h"
+#include "tests/fixtures/NuclideTableFixture.h"
 #include "view/CommandIds.h"
 
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
+
+#include <functional>
 
 namespace vtr::test {
 
@@ -339,6 +342,61 @@ TEST_F(ShellTest, MenuEventOfADisabledCommandRunsNothingAndUpdateUiGreysIt)
     wxUpdateUIEvent enabled(ID_GRID);
     m_frame->ProcessWindowEvent(enabled);
     EXPECT_TRUE(enabled.GetEnabled());
+}
+
+// Without its nuclide table the program says so at start, in both languages, naming the folder
+// it looked in and what is wrong there; then it stays usable.
+TEST_F(ShellTest, MissingOrUnreadableDataIsReportedOnceAtStartInBothLanguages)
+{
+    namespace fs = std::filesystem;
+    const fs::path table = ProgramFolder() / "TamrixW" / "col2w.if1";
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        const char* english;  // empty: no message
+        const char* french;
+    };
+    const Case cases[] = {
+        {"no TamrixW", [] {}, "the data folder TamrixW is missing",
+         "le dossier de donn\xE9" "es TamrixW manque"},
+        {"no table", [&] { fs::create_directories(table.parent_path()); },
+         "the nuclide table TamrixW/col2w.if1 is missing",
+         "la table des noyaux TamrixW/col2w.if1 manque"},
+        {"table is a folder", [&] { fs::create_directories(table); },
+         "the nuclide table TamrixW/col2w.if1 cannot be read",
+         "la table des noyaux TamrixW/col2w.if1 ne peut pas \xEAtre lue"},
+        {"empty table", [&] { fixtures::WriteRawFile(table, ""); },
+         "the nuclide table TamrixW/col2w.if1 holds no nuclide",
+         "la table des noyaux TamrixW/col2w.if1 ne contient aucun noyau"},
+        {"a table", [&] { fixtures::WriteNuclideTableFixture(ProgramFolder(), {{26, 30, 0, {}}}); },
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(ProgramFolder() / "TamrixW");
+        c.prepare();
+        m_desktop.ClearCalls();
+        OpenFrame();
+        m_frame->WarnIfDataMissing();
+        const std::vector<DesktopCall> messages = m_desktop.CallsOf(DesktopCall::Kind::Message);
+        if (c.english[0] == '\0') {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            const std::string& text = messages[0].text;
+            EXPECT_NE(text.find(c.english), std::string::npos) << text;
+            EXPECT_NE(text.find(c.french), std::string::npos) << text;
+            EXPECT_NE(text.find("Folder looked in: " + ProgramFolder().string()), std::string::npos) << text;
+            EXPECT_NE(text.find("Dossier examin\xE9 : " + ProgramFolder().string()), std::string::npos) << text;
+            EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
+            EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
+            // Still usable: the language switch and the closing question work.
+            m_view->RunCommand(ID_LANGUAGE_FRENCH);
+            EXPECT_FALSE(m_view->m_bEnglish);
+        }
+        m_desktop.QueueMessageAnswer(MessageAnswer::No);
+        EXPECT_TRUE(CloseFrame());
+    }
 }
 
 }  // namespace vtr::test

@@ -194,12 +194,13 @@ int CommandOf(const wxAcceleratorTable& table, const wxKeyEvent& event)
     return CommandOfWxItem(table.GetCommand(event));
 }
 
-TEST(AcceleratorTableTest, LettersInEitherCaseAndKeysOfEachTable)
+TEST(AcceleratorTableTest, LettersWithoutShiftAndKeysOfEachTable)
 {
     const wxAcceleratorTable charts = BuildAcceleratorTable(kAccelCharts);
     ASSERT_TRUE(charts.IsOk());
     EXPECT_EQ(CommandOf(charts, Key(wxEVT_KEY_DOWN, 'L')), ID_LEGEND);
-    EXPECT_EQ(CommandOf(charts, Key(wxEVT_KEY_DOWN, 'L', true)), ID_LEGEND);
+    EXPECT_EQ(CommandOf(charts, Key(wxEVT_KEY_DOWN, 'L', true)), -1);  // Shift+L is not L
+    EXPECT_EQ(CommandOf(charts, Key(wxEVT_KEY_DOWN, 'Q', true)), -1);
     EXPECT_EQ(CommandOf(charts, Key(wxEVT_KEY_DOWN, 'P', false, true)), ID_FILE_PRINT);
     EXPECT_EQ(CommandOf(charts, Key(wxEVT_KEY_DOWN, 'P')), ID_NEXT_PARITY);
     EXPECT_EQ(CommandOf(charts, Key(wxEVT_KEY_DOWN, 'Y', false, true)), ID_CHAIN_STANDARD);
@@ -214,7 +215,8 @@ TEST(AcceleratorTableTest, LettersInEitherCaseAndKeysOfEachTable)
     EXPECT_EQ(CommandOf(relief, Key(wxEVT_KEY_DOWN, 'L')), -1);
 
     const wxAcceleratorTable chain = BuildAcceleratorTable(kAccelChain);
-    EXPECT_EQ(CommandOf(chain, Key(wxEVT_KEY_DOWN, 'G', true)), ID_GLOBAL_CHART);
+    EXPECT_EQ(CommandOf(chain, Key(wxEVT_KEY_DOWN, 'G')), ID_GLOBAL_CHART);
+    EXPECT_EQ(CommandOf(chain, Key(wxEVT_KEY_DOWN, 'G', true)), -1);
 }
 
 TEST_F(MenuFactoryTest, AcceleratorsLoadIntoTheFrame)

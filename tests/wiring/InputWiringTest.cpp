@@ -6,6 +6,8 @@
 #include "control/MenuTables.h"
 #include "view/CommandIds.h"
 
+#include <wx/uiaction.h>
+
 #include <cstring>
 
 namespace vtr::test {
@@ -208,6 +210,45 @@ TEST_F(InputWiringTest, EmptyRegionalWindowKeepsThePictureGoesBackAndBeeps)
     PaintNow();
     EXPECT_EQ(m_view->m_pNuclide, (NuclideId{26, 30}));
     EXPECT_EQ(Pane(0), "Z=26   N=30 : Iron (Fe)");
+}
+
+// Real key strokes through the X server (XTest), so wxGTK's own key translation and the
+// frame's accelerator table decide, as for a user.
+TEST_F(InputWiringTest, LetterShortcutsFireWithoutShiftOnlyAndWithCapsLock)
+{
+    Open();
+    m_frame->Raise();
+    m_view->SetFocus();
+    ASSERT_TRUE(PumpUntil([this] { return wxWindow::FindFocus() == m_view; }));
+    wxUIActionSimulator keys;
+    const auto type = [&](int key, int modifiers) {
+        keys.Char(key, modifiers);
+        Pump(10);
+    };
+    const auto questions = [this] { return m_desktop.CallsOf(DesktopCall::Kind::Message).size(); };
+
+    ASSERT_EQ(m_view->m_nParity, 0);
+    type('p', wxMOD_NONE);
+    ASSERT_TRUE(PumpUntil([this] { return m_view->m_nParity == 1; })) << "plain P not delivered";
+    type('p', wxMOD_SHIFT);
+    type('q', wxMOD_SHIFT);  // Shift+Q does not ask to quit
+    Pump(20);
+    EXPECT_EQ(m_view->m_nParity, 1);
+    EXPECT_EQ(questions(), 0u);
+
+    // Caps Lock on: the plain letter still fires, Shift with it still does not.
+    keys.Char(WXK_CAPITAL);
+    Pump(10);
+    type('p', wxMOD_NONE);
+    EXPECT_TRUE(PumpUntil([this] { return m_view->m_nParity == 2; }));
+    type('p', wxMOD_SHIFT);
+    Pump(20);
+    EXPECT_EQ(m_view->m_nParity, 2);
+    keys.Char(WXK_CAPITAL);
+    Pump(10);
+    type('p', wxMOD_NONE);
+    EXPECT_TRUE(PumpUntil([this] { return m_view->m_nParity == 3; }));
+    EXPECT_EQ(questions(), 0u);
 }
 
 }  // namespace vtr::test

@@ -209,7 +209,7 @@ TEST_F(MenusWiringTest, ADisabledCommandNeverRunsFromItsAcceleratorMenuOrKey)
     m_view->BindCommand(ID_CHAIN_CURRENT, [&] { ++chains; });
     ASSERT_EQ(AcceleratorCommand('F'), ID_CHAIN_CURRENT);
     EXPECT_TRUE(PressKey('F'));
-    EXPECT_TRUE(PressKey('Y', wxMOD_SHIFT));
+    EXPECT_TRUE(PressKey('Y'));
     MenuCommand(ID_CHAIN_CURRENT);
     EXPECT_EQ(chains, 0);
 
@@ -362,6 +362,54 @@ TEST_F(MenusWiringTest, UpdateUiFollowsTheGateAndTheState)
     ASSERT_NE(global, nullptr);
     EXPECT_TRUE(global->IsEnabled());
     EXPECT_FALSE(bar->FindItem(ID_GRID)->IsChecked());
+}
+
+// Pane 0 while the user browses: a highlighted menu entry shows its prompt, a tool under the
+// pointer its tooltip; both give the nuclide text back afterwards.
+TEST_F(MenusWiringTest, PaneZeroShowsPromptsAndToolTipsThenTheNuclideAgain)
+{
+    Open();
+    struct Case {
+        int language;
+        const char* nuclide;
+        const char* tip;
+    };
+    const Case cases[] = {
+        {ID_LANGUAGE_ENGLISH, "Z=26   N=30 : Iron (Fe)", "Display/mask the legend (L)"},
+        {ID_LANGUAGE_FRENCH, "Z=26   N=30 : Fer (Fe)",
+         "Afficher/masquer la l\xC3\xA9gende (L)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nuclide);
+        MenuCommand(c.language);
+        Hover(GlobalCell(26, 30));
+        ASSERT_EQ(Pane(0), c.nuclide);
+
+        wxMenuBar* bar = m_frame->GetMenuBar();
+        wxMenu* menu = nullptr;
+        ASSERT_NE(bar->FindItem(WxItemId(ID_PARITY_EVEN_EVEN), &menu), nullptr);
+        const auto menuEvent = [&](wxEventType type, int id) {
+            wxMenuEvent event(type, id, menu);
+            event.SetEventObject(menu);
+            m_frame->HandleWindowEvent(event);
+        };
+        menuEvent(wxEVT_MENU_OPEN, 0);
+        menuEvent(wxEVT_MENU_HIGHLIGHT, WxItemId(ID_PARITY_EVEN_EVEN));
+        EXPECT_EQ(Pane(0), "Colorer seulement les noyaux dont les nombres de protons et de "
+                           "neutrons sont pairs");
+        menuEvent(wxEVT_MENU_HIGHLIGHT, WxItemId(ID_PARITY_ODD_ODD));
+        EXPECT_EQ(Pane(0), "Colorer seulement les noyaux dont les nombres de protons et de "
+                           "neutrons sont impairs");
+        menuEvent(wxEVT_MENU_CLOSE, 0);
+        EXPECT_EQ(Pane(0), c.nuclide);
+
+        // What wxGTK's toolbar does when the pointer enters a tool, then leaves it.
+        wxToolBar* tools = m_frame->GetToolBar();
+        tools->OnMouseEnter(WxItemId(ID_LEGEND));
+        EXPECT_EQ(Pane(0), c.tip);
+        tools->OnMouseEnter(wxID_ANY);
+        EXPECT_EQ(Pane(0), c.nuclide);
+    }
 }
 
 }  // namespace vtr::test
