@@ -30,8 +30,18 @@ bool IsOwnCommandId(int id)
 // small ids too) climb to this frame; they are that window's business, never our commands.
 bool ComesFromAnotherWindow(const wxEvent& event, const wxWindow* frame)
 {
-    const auto* source = wxDynamicCast(event.GetEventObject(), wxWindow);
-    return source != nullptr && wxGetTopLevelParent(const_cast<wxWindow*>(source)) != frame;
+    // The source may be a menu, which is no window: the language's own cast asks, wx's
+    // wxDynamicCast would first convert it to a window pointer.
+    auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
+    return source != nullptr && wxGetTopLevelParent(source) != frame;
+}
+
+// A toolbar shown disabled as a whole (the 3D view's) shows every tool disabled too: wxGTK
+// draws each tool from its own state.
+bool FromDisabledToolBar(const wxUpdateUIEvent& event)
+{
+    const auto* bar = dynamic_cast<const wxToolBar*>(event.GetEventObject());
+    return bar != nullptr && !bar->IsEnabled();
 }
 
 // Only check items and toggle tools may be given a check mark.
@@ -175,6 +185,10 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event)
     const int command = CommandOfWxItem(event.GetId());
     if (m_view == nullptr || !IsOwnCommandId(command) || ComesFromAnotherWindow(event, this)) {
         event.Skip();
+        return;
+    }
+    if (FromDisabledToolBar(event)) {
+        event.Enable(false);
         return;
     }
     m_view->UpdateCommandUI(command, event, IsCheckable(event));

@@ -96,8 +96,9 @@ bool FillToolBar(wxToolBar& bar, int toolbarId, bool english)
         }
         const std::optional<std::string_view> tip = ToolTipText(id, english);
         const wxString help = tip ? Utf8(std::string(*tip)) : wxString();
-        bar.AddTool(WxItemId(id), wxEmptyString, ToolBarIcon(id), help,
-                    IsCheckTool(id) ? wxITEM_CHECK : wxITEM_NORMAL);
+        // The greyed pictures are given: the toolkit's own only lightens the colours.
+        bar.AddTool(WxItemId(id), wxEmptyString, ToolBarBundle(id), DisabledToolBarBundle(id),
+                    IsCheckTool(id) ? wxITEM_CHECK : wxITEM_NORMAL, help);
     }
     bar.Realize();
     return true;

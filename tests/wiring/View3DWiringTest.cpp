@@ -5,6 +5,8 @@
 // saved there (the mass relief from the start camera, turned and flown in, and the E2+ relief).
 #include "tests/wiring/WiringFixture.h"
 
+#include <wx/toolbar.h>
+
 #include "app/Relief3DCanvas.h"
 #include "control/Input3D.h"
 #include "control/MenuTables.h"
@@ -102,6 +104,19 @@ TEST_F(View3DWiringTest, TheMassReliefTurnsFliesIsCapturedAndLeavesWithItsMenus)
     EXPECT_TRUE(m_view->Timer3DRunning());
     EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccel3D);
     EXPECT_GT(m_view->Canvas3D()->Boxes().size(), 3000u);
+    // The 3D toolbar is disabled as a whole, and every tool on it looks disabled.
+    wxToolBar* bar = m_frame->GetToolBar();
+    const auto toolsEnabled = [bar] {
+        bar->UpdateWindowUI(wxUPDATE_UI_NONE);  // what the idle pass does
+        int enabled = 0;
+        for (std::size_t k = 0; k < bar->GetToolsCount(); ++k) {
+            const wxToolBarToolBase* tool = bar->GetToolByPos(static_cast<int>(k));
+            enabled += !tool->IsSeparator() && tool->IsEnabled() ? 1 : 0;
+        }
+        return enabled;
+    };
+    EXPECT_FALSE(bar->IsEnabled());
+    EXPECT_EQ(toolsEnabled(), 0);
     ASSERT_TRUE(WaitFrames(3));
     RgbImage frame = Frame();
     ASSERT_EQ(frame.width, 640);
@@ -152,6 +167,8 @@ TEST_F(View3DWiringTest, TheMassReliefTurnsFliesIsCapturedAndLeavesWithItsMenus)
     EXPECT_FALSE(m_view->Timer3DRunning());
     EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccelCharts);
     EXPECT_FALSE(m_view->m_b3DLoaded);
+    EXPECT_TRUE(bar->IsEnabled());
+    EXPECT_GT(toolsEnabled(), 5);
     MenuCommand(ID_3D_TOGGLE);
     EXPECT_TRUE(m_view->m_b3DLoaded);
     ASSERT_TRUE(WaitFrames(1));
