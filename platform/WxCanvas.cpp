@@ -72,6 +72,14 @@ WxCanvas::WxCanvas(wxDC& dc, Size surface, WxCanvasCache* cache)
       m_cache(cache != nullptr ? *cache : *m_ownCache),
       m_keepsLayers(cache != nullptr)
 {
+    double userX = 1.0;
+    double userY = 1.0;
+    double logicalX = 1.0;
+    double logicalY = 1.0;
+    m_dc.GetUserScale(&userX, &userY);
+    m_dc.GetLogicalScale(&logicalX, &logicalY);
+    m_scaleX = std::abs(userX * logicalX);
+    m_scaleY = std::abs(userY * logicalY);
     // Antialiased edges would spread fills and outlines over neighbouring pixels.
     if (wxGraphicsContext* gc = m_dc.GetGraphicsContext()) {
         m_savedAntialias = gc->GetAntialiasMode();
@@ -207,8 +215,16 @@ void WxCanvas::Polygon(std::span<const Point> points)
 
 WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& wanted)
 {
-    const InstalledFace face = MapFaceName(wanted.face);
     const int asked = wanted.height == 0 ? kDefaultFontHeight : wanted.height;
+    // A wx pixel size is close to the line height. A GDI character height (negative) is
+    // the em height: the line of a sans face is about 1.15 times as high.
+    const int lineHeight = asked > 0 ? asked : std::max(1, (-asked * 115 + 50) / 100);
+    return MakeFont(wanted, lineHeight, m_dc);
+}
+
+WxCanvas::LoadedFont WxCanvas::MakeFont(const FontSpec& wanted, int lineHeight, wxDC& measure)
+{
+    const InstalledFace face = MapFaceName(wanted.face);
     const int weight = face.bold ? 700 : std::clamp(wanted.weight <= 0 ? 400 : wanted.weight, 1, 1000);
     auto make = [&](int pixels) {
         return wxFont(wxFontInfo(wxSize(0, std::max(1, pixels)))
@@ -218,16 +234,13 @@ WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& wanted)
                           .Underlined(wanted.underline));
     };
     auto charHeight = [&](const wxFont& font) {
-        m_dc.SetFont(font);
+        measure.SetFont(font);
         m_onDc = nullptr;
-        return static_cast<int>(m_dc.GetCharHeight());
+        return static_cast<int>(measure.GetCharHeight());
     };
 
     LoadedFont loaded;
     loaded.symbols = face.symbolMapping;
-    // A wx pixel size is close to the line height. A GDI character height (negative) is
-    // the em height: the line of a sans face is about 1.15 times as high.
-    const int lineHeight = asked > 0 ? asked : std::max(1, (-asked * 115 + 50) / 100);
     int pixels = lineHeight;
     loaded.font = make(pixels);
     int height = charHeight(loaded.font);
@@ -246,12 +259,21 @@ WxCanvas::LoadedFont WxCanvas::LoadFont(const FontSpec& wanted)
     return loaded;
 }
 
+const WxCanvas::LoadedFont& WxCanvas::DeviceFont(const LoadedFont& font, int lineHeight)
+{
+    const WxCanvasCache::DeviceFontKey key{&font, lineHeight};
+    auto it = m_cache.m_deviceFonts.find(key);
+    if (it == m_cache.m_deviceFonts.end())
+        it = m_cache.m_deviceFonts.emplace(key, MakeFont(CurrentFont(), lineHeight, m_dc)).first;
+    return it->second;
+}
+
 const WxCanvas::LoadedFont& WxCanvas::SelectCurrentFont()
 {
     const FontSpec& wanted = CurrentFont();
     if (m_selected == nullptr || !(m_selectedSpec == wanted)) {
         const WxCanvasCache::FontKey key{wanted.face, wanted.height, wanted.weight, wanted.italic,
-                                         wanted.underline};
+                                         wanted.underline, m_scaleX, m_scaleY};
         auto it = m_cache.m_fonts.find(key);
         if (it == m_cache.m_fonts.end())
             it = m_cache.m_fonts.emplace(key, LoadFont(wanted)).first;
@@ -305,21 +327,28 @@ Size WxCanvas::MeasureText(std::string_view text)
     return Size{NaturalExtent(font, text, ToWxText(text, font)).width, font.lineHeight};
 }
 
-// The text drawn at its natural width off screen and stretched to the box's width, as a
-// picture in the text colour whose alpha is the glyphs' coverage.
-wxBitmap WxCanvas::StretchedText(const LoadedFont& font, const wxString& wxtext, Extent natural,
-                                 int boxWidth, Rgb colour) const
+// The text drawn at its natural width off screen and stretched to `boxWidth`, as a picture in
+// the text colour whose alpha is the glyphs' coverage. The text is measured on the DC that
+// draws it, so the picture holds every glyph whole.
+wxBitmap WxCanvas::StretchedText(const LoadedFont& font, const wxString& wxtext, int boxWidth, Rgb colour) const
 {
-    wxBitmap coverage(natural.width, natural.height, 24);
-    {
-        wxMemoryDC offscreen(coverage);
-        offscreen.SetBackground(*wxBLACK_BRUSH);
-        offscreen.Clear();
-        offscreen.SetFont(font.font);
-        offscreen.SetTextForeground(*wxWHITE);
-        offscreen.DrawText(wxtext, 0, 0);
-    }
-    const int height = natural.height;
+    wxBitmap coverage(1, 1, 24);
+    wxMemoryDC offscreen(coverage);
+    offscreen.SetFont(font.font);
+    wxCoord width = 0;
+    wxCoord height = 0;
+    offscreen.GetTextExtent(wxtext, &width, &height);
+    if (width <= 0 || height <= 0)
+        return wxNullBitmap;
+    coverage = wxBitmap(width, height, 24);
+    offscreen.SelectObject(coverage);
+    offscreen.SetBackground(*wxBLACK_BRUSH);
+    offscreen.Clear();
+    offscreen.SetFont(font.font);
+    offscreen.SetTextForeground(*wxWHITE);
+    offscreen.DrawText(wxtext, 0, 0);
+    offscreen.SelectObject(wxNullBitmap);
+
     const wxImage mask = coverage.ConvertToImage().Scale(boxWidth, height, wxIMAGE_QUALITY_HIGH);
     wxImage tinted(boxWidth, height);
     tinted.SetRGB(wxRect(0, 0, boxWidth, height), colour.r, colour.g, colour.b);
@@ -332,33 +361,53 @@ wxBitmap WxCanvas::StretchedText(const LoadedFont& font, const wxString& wxtext,
     return wxBitmap(tinted);
 }
 
-void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
-{
-    if (text.empty())
-        return;
-    const LoadedFont& font = SelectCurrentFont();
-    const wxString wxtext = ToWxText(text, font);
-    const int top = y + (font.lineHeight - font.glyphHeight) / 2;
-    auto drawNatural = [&] {
-        PutFontOnDc(font);
-        m_dc.SetTextForeground(ToWx(TextColour()));
-        m_dc.DrawText(wxtext, x, top);
-    };
-    if (CurrentFont().width == 0) {
-        drawNatural();
-        return;
+namespace {
+
+// For its life, one logical unit of the DC is one device pixel (device origin kept).
+class DeviceUnits {
+public:
+    explicit DeviceUnits(wxDC& dc) : m_dc(dc), m_origin(dc.GetLogicalOrigin())
+    {
+        m_dc.GetUserScale(&m_userX, &m_userY);
+        m_dc.GetLogicalScale(&m_logicalX, &m_logicalY);
+        m_dc.SetUserScale(1.0, 1.0);
+        m_dc.SetLogicalScale(1.0, 1.0);
+        m_dc.SetLogicalOrigin(0, 0);
     }
-    // A font with a nominal width: GTK ignores widths, so the text is drawn at its natural
-    // width off screen and stretched to the box that the width implies, as GDI would have drawn
-    // it. (A scaled cairo context does not do: it scales the glyphs but not their advances.)
+    ~DeviceUnits()
+    {
+        m_dc.SetLogicalOrigin(m_origin.x, m_origin.y);
+        m_dc.SetLogicalScale(m_logicalX, m_logicalY);
+        m_dc.SetUserScale(m_userX, m_userY);
+    }
+    DeviceUnits(const DeviceUnits&) = delete;
+    DeviceUnits& operator=(const DeviceUnits&) = delete;
+
+private:
+    wxDC& m_dc;
+    wxPoint m_origin;
+    double m_userX = 1.0;
+    double m_userY = 1.0;
+    double m_logicalX = 1.0;
+    double m_logicalY = 1.0;
+};
+
+}  // namespace
+
+void WxCanvas::DrawFittedText(const LoadedFont& font, std::string_view text, const wxString& wxtext,
+                              int x, int y, int boxWidth)
+{
+    const int top = y + (font.lineHeight - font.glyphHeight) / 2;
+    const Rgb colour = TextColour();
     const Extent natural = NaturalExtent(font, text, wxtext);
     if (natural.width <= 0 || natural.height <= 0 || boxWidth <= 0)
         return;
     if (natural.width == boxWidth) {
-        drawNatural();
+        PutFontOnDc(font);
+        m_dc.SetTextForeground(ToWx(colour));
+        m_dc.DrawText(wxtext, x, top);
         return;
     }
-    const Rgb colour = TextColour();
     const std::uint32_t colourKey = (std::uint32_t{colour.r} << 16) | (std::uint32_t{colour.g} << 8) | colour.b;
     WxCanvasCache::PictureKey key{&font, std::string(text), boxWidth, colourKey};
     auto it = m_cache.m_pictures.find(key);
@@ -366,9 +415,44 @@ void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
         m_dc.DrawBitmap(it->second, x, top, true);
         return;
     }
-    const wxBitmap picture = StretchedText(font, wxtext, natural, boxWidth, colour);
+    const wxBitmap picture = StretchedText(font, wxtext, boxWidth, colour);
+    if (!picture.IsOk())
+        return;
     m_dc.DrawBitmap(picture, x, top, true);
     m_cache.KeepPicture(std::move(key), picture);
+}
+
+void WxCanvas::DrawTextRun(int x, int y, std::string_view text, int boxWidth)
+{
+    if (text.empty())
+        return;
+    const LoadedFont& font = SelectCurrentFont();
+    const wxString wxtext = ToWxText(text, font);
+    if (CurrentFont().width == 0) {
+        PutFontOnDc(font);
+        m_dc.SetTextForeground(ToWx(TextColour()));
+        m_dc.DrawText(wxtext, x, y + (font.lineHeight - font.glyphHeight) / 2);
+        return;
+    }
+    // A font with a nominal width: GTK ignores widths, so the text is drawn at its natural
+    // width off screen and stretched to the box that the width implies, as GDI would have drawn
+    // it. (A scaled cairo context does not do: it scales the glyphs but not their advances.)
+    if (m_scaleX == 1.0 && m_scaleY == 1.0) {
+        DrawFittedText(font, text, wxtext, x, y, boxWidth);
+        return;
+    }
+    // On a scaled DC the line box is taken in device pixels and the text fitted to it there,
+    // in the font chosen for the box's device height and measured in device units: a text
+    // measured at one scale and drawn at another would lose its last glyphs.
+    const int left = m_dc.LogicalToDeviceX(x);
+    const int top = m_dc.LogicalToDeviceY(y);
+    const int width = std::abs(m_dc.LogicalToDeviceX(x + boxWidth) - left);
+    const int lineHeight = std::abs(m_dc.LogicalToDeviceY(y + font.lineHeight) - top);
+    if (boxWidth <= 0 || width <= 0 || lineHeight <= 0)
+        return;
+    DeviceUnits units(m_dc);
+    const LoadedFont& deviceFont = DeviceFont(font, lineHeight);
+    DrawFittedText(deviceFont, text, wxtext, m_dc.DeviceToLogicalX(left), m_dc.DeviceToLogicalY(top), width);
 }
 
 void WxCanvas::TextOut(int x, int y, std::string_view text)

@@ -4,6 +4,11 @@
 // land on the same pixels as their GDI counterparts. Text is converted from code page 1252 (or
 // the program font's symbol codes) to Unicode here, at the edge.
 //
+// On a scaled DC (a printed page, a print preview) the texts whose font has a nominal width are
+// made as pictures at the device's resolution: the font is chosen for the line's height in
+// device pixels and each text measured on the very DC that draws it, so a text fills its box
+// whole at every scale.
+//
 // Given a WxCanvasCache, the canvas keeps its fonts and text pictures there between paints and
 // makes layers (CanvasLayer) that later canvases with the same cache copy from; without one it
 // keeps them for its own life only and makes no layers (a printer page, a one-off picture).
@@ -52,19 +57,30 @@ private:
 
     const LoadedFont& SelectCurrentFont();
     LoadedFont LoadFont(const FontSpec& wanted);
+    // The font of `wanted` whose lines are at most `lineHeight` high on `measure`.
+    LoadedFont MakeFont(const FontSpec& wanted, int lineHeight, wxDC& measure);
+    // The current font at the device's resolution, for lines `lineHeight` device pixels high,
+    // measured on the DC while one logical unit is one device pixel.
+    const LoadedFont& DeviceFont(const LoadedFont& font, int lineHeight);
     // Puts a loaded font on the DC unless it is there already.
     void PutFontOnDc(const LoadedFont& font);
     Extent NaturalExtent(const LoadedFont& font, std::string_view text, const wxString& wxtext);
-    wxBitmap StretchedText(const LoadedFont& font, const wxString& wxtext, Extent natural,
-                           int boxWidth, Rgb colour) const;
+    wxBitmap StretchedText(const LoadedFont& font, const wxString& wxtext, int boxWidth, Rgb colour) const;
     wxString ToWxText(std::string_view text, const LoadedFont& font) const;
     // Draws one line with its top-left corner at (x, y) in a line box of width `boxWidth`.
     void DrawTextRun(int x, int y, std::string_view text, int boxWidth);
+    // Draws a line in a font with a nominal width, fitted to its box of `boxWidth`: the text
+    // itself when its natural width is the box's, else its stretched picture.
+    void DrawFittedText(const LoadedFont& font, std::string_view text, const wxString& wxtext,
+                        int x, int y, int boxWidth);
     void ApplyPen();
     void ApplyBrush();
 
     wxDC& m_dc;
     Size m_surface;
+    // Device pixels per logical unit (a printed page or a preview scales its DC).
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
     std::unique_ptr<WxCanvasCache> m_ownCache;  // when the owner gives none
     WxCanvasCache& m_cache;
     bool m_keepsLayers;
