@@ -4,18 +4,29 @@
 # seed corpus: the sample files, and small valid files written here. Exits non-zero when a
 # target finds a fault.
 # FUZZ_SECONDS sets the time per target (default 20: six targets, about two minutes).
+# Prints one line per step (the build, then each target with its runs and its result); the tools'
+# output goes to logs in FUZZ_LOG_DIR (default build-fuzz/logs). A failing step prints the end of
+# its log; every target runs even when an earlier one found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${FUZZ_SECONDS:-20}
 build="$root/build-fuzz"
+logs=${FUZZ_LOG_DIR:-$build/logs}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs=$(nproc)
 if [ "$jobs" -gt 4 ]; then jobs=4; fi
+# shellcheck source=scripts/common.sh
+source "$root/scripts/common.sh"
 
-CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$jobs"
+build_fuzz() {
+  CXX=clang++ vantrel_configure "$root/fuzz" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
+    cmake --build "$build" -j "$jobs"
+}
+if ! STEP_ON_FAILURE=build_log_errors step "fuzz build (build-fuzz/)" "$logs/fuzz-build.log" build_fuzz; then
+  exit 1
+fi
 
 # Seeds that the sample installation does not hold as files.
 seeds="$work/seeds"
@@ -36,17 +47,47 @@ mkdir -p "$seeds"
 { printf 'Vantrel sample data base: ground states, version of        '
   printf '26 avr 2022. \r\n'; } > "$seeds/Ref.if1"
 
+# "N runs, no finding" or "N runs, FINDING (<kind>), input kept in <file>" from a libFuzzer log.
+fuzz_summary() {
+  local log=$1 status=$2 runs kept kind
+  runs=$(sed -n 's/^stat::number_of_executed_units: *\([0-9][0-9]*\).*/\1/p' "$log" | tail -n 1)
+  if [ "$status" -eq 0 ]; then
+    echo "${runs:-?} runs, no finding"
+    return
+  fi
+  # "SUMMARY: AddressSanitizer: heap-buffer-overflow /path..." -> "AddressSanitizer: heap-buffer-overflow"
+  kind=$(awk '/^SUMMARY: / { k = $2; for (i = 3; i <= NF && $i !~ /^[\/(]/; i++) k = k " " $i; print k; exit }' "$log")
+  kept=$(sed -n 's/.*Test unit written to \(.*\)$/\1/p' "$log" | tail -n 1)
+  echo "${runs:-?} runs, FINDING${kind:+ ($kind)}${kept:+, input kept in ${kept#"$root"/}}"
+}
+
+# A finding's report from its first error line (the sanitizer's or libFuzzer's, with the stack),
+# not the end of the coverage lines before it.
+fuzz_failure() {
+  local log=$1 first
+  first=$(grep -n -m 1 -E 'ERROR: |runtime error: |ALARM: ' "$log" | cut -d: -f1) || true
+  if [ -z "$first" ]; then
+    step_log_tail "$log"
+    return
+  fi
+  echo "---- ${log#"$PWD"/} from its report (line $first of $(wc -l <"$log")):"
+  sed -n "${first},$((first + STEP_TAIL_LINES - 1))p" "$log" | sed 's/^/    /'
+  echo "----"
+}
+
+failures=0
 run_target() {
   local target=$1
   shift
   local corpus="$work/$target"
   mkdir -p "$corpus"
   cp "$@" "$corpus"/
-  echo "== $target: ${seconds}s"
   # libFuzzer exits non-zero on a finding; the input that caused it is kept in build-fuzz/.
   mkdir -p "$build/findings"
-  "$build/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$corpus"
+  STEP_DETAIL=fuzz_summary STEP_ON_FAILURE=fuzz_failure step "fuzz $target (${seconds}s)" "$logs/fuzz-$target.log" \
+      "$build/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$corpus" ||
+    failures=$((failures + 1))
 }
 
 run_target personal_file_fuzzer "$root"/sample/PersonalW/*.per
@@ -55,4 +96,7 @@ run_target complementary_file_fuzzer "$seeds/three.bin"
 run_target config_record_fuzzer "$seeds/config.cfg"
 run_target nuclide_text_fuzzer "$seeds/atomes.if1"
 run_target version_date_fuzzer "$seeds/Ref.if1"
-echo "fuzzing finished without a finding"
+if [ "$failures" -gt 0 ]; then
+  echo "fuzzing: $failures of 6 targets found a fault"
+  exit 1
+fi

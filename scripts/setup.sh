@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential g++ cmake pkg-config
+  build-essential g++ cmake ninja-build pkg-config
   libwxgtk3.2-dev libwxgtk-gl3.2-1
   libepoxy-dev libglm-dev libgl-dev
   libgtest-dev googletest libbenchmark-dev
@@ -15,9 +15,11 @@ packages=(
   locales
 )
 
+# One query for all of them (a package dpkg does not know prints nothing and counts as missing).
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qx "$p install ok installed" <<<"$installed"; then
     missing+=("$p")
   fi
 done
