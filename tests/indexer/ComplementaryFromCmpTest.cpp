@@ -8,6 +8,7 @@
 #include "data/ComplementaryFile.h"
 #include "data/FatIndex.h"
 #include "tests/indexer/IndexerTestSupport.h"
+#include "tools/indexer/ColouringWriter.h"
 
 namespace vtr {
 namespace {
@@ -218,9 +219,78 @@ TEST(ComplementaryFromCmp, NoTextStartsAtTheNoTextOffset)
         EXPECT_NE(bin->entries[i].textOffset, 65530) << i;
 }
 
+// Lines joined by end, the last one ended only when asked.
+std::string Joined(const std::vector<std::string>& lines, const std::string& end, bool lastEnded = true)
+{
+    std::string s;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        s += lines[i] + (i + 1 < lines.size() || lastEnded ? end : "");
+    return s;
+}
+
+TEST(ComplementaryFromCmp, LineFeedLineEndsGiveTheSameFileAsCrLf)
+{
+    std::vector<std::string> golden = GoldenHeaderLines();
+    for (std::string l : {"056 026 0 5 Iron 56", "056 026 1 4 Isomer of iron 56 long", "056 027 0 0",
+                          "057 026 0", "", "  4   2 0 7 Alpha", "  1   1 0 2 Proton", "-", "*",
+                          "057 026 0 6 Later"})
+        golden.push_back(l);
+    // Every description line empty: "-" and its line end are three bytes however it ends.
+    std::vector<std::string> dashes{"-", "-", "", "-", "-", "-", "-", "T"};
+    for (std::string l : {"1 red", "2 blue", "3 green", "4 yellow", "5 black", "6 white", "7 rose",
+                          "8 orange", "9 vert", "1 L", "2 L", "3 L", "4 L", "5 L", "6 L", "7 L",
+                          "8 L", "9", "056 026 0 1", "056 027 0 3 x"})
+        dashes.push_back(l);
+    struct Case {
+        std::string name;
+        std::string crlf, lf;
+    };
+    std::string mixed = Joined(golden, "\r\n");
+    for (std::size_t at = mixed.find("\r\n-"); at != std::string::npos; at = mixed.find("\r\n-", at))
+        mixed.erase(at, 1);  // description lines end with LF, the rest with CR LF
+    const std::vector<Case> cases{
+        {"golden", Joined(golden, "\r\n"), Joined(golden, "\n")},
+        {"empty descriptions", Joined(dashes, "\r\n"), Joined(dashes, "\n")},
+        {"last line not ended", Joined(golden, "\r\n", false), Joined(golden, "\n", false)},
+        {"mixed line ends", Joined(golden, "\r\n"), mixed},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Installation inst(GoldenTable());
+        inst.AddPersonalFile("crlf.cmp", c.crlf);
+        inst.AddPersonalFile("lf.cmp", c.lf);
+        testing::ToolRun crlf = RunInProcess({"crlf"}, inst.path());
+        testing::ToolRun lf = RunInProcess({"lf"}, inst.path());
+        ASSERT_EQ(crlf.status, 0) << crlf.output;
+        EXPECT_EQ(lf.status, 0) << lf.output;
+        EXPECT_EQ(lf.output, crlf.output);
+        EXPECT_NE(crlf.output.find("Nombre de noyaux traites: "), std::string::npos);
+        ASSERT_TRUE(std::filesystem::exists(inst / "PersonalW/lf.bin"));
+        EXPECT_EQ(ReadBytes(inst / "PersonalW/lf.bin"), ReadBytes(inst / "PersonalW/crlf.bin"));
+    }
+}
+
+TEST(ComplementaryFromCmp, LineFeedsGetTheirCarriageReturn)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"", ""},
+        {"a", "a"},
+        {"a\n", "a\r\n"},
+        {"a\r\n", "a\r\n"},
+        {"\n\n-\n", "\r\n\r\n-\r\n"},
+        {"\na\r\nb\nc", "\r\na\r\nb\r\nc"},
+        {"a\rb\r", "a\rb\r"},           // a carriage return alone is no line end here
+        {"a\r\r\n", "a\r\r\n"},
+        {std::string("\0\n", 2), std::string("\0\r\n", 3)},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(WithCrLfLineEnds(in), out) << in;
+}
+
 TEST(ComplementaryFromCmp, HostileIndexFiles)
 {
-    // Fat.if1 with 1,000 entries (more than a reader keeps) and with negative entries.
+    // Fat.if1 with 1,000 entries (more than a reader keeps) is used; one with negative entries or
+    // entries far past the table is named as damaged and nothing is written.
     std::string thousand(2000, '\0');
     for (int a = 0; a < 1000; ++a)
         StoreLe16(thousand.data() + 2 * a, static_cast<std::uint16_t>(a < 4 ? 0 : 1));
@@ -233,18 +303,26 @@ TEST(ComplementaryFromCmp, HostileIndexFiles)
     lines.push_back("  4   2 0 7 Alpha");
     lines.push_back("056 026 0 5 Iron");
     lines.push_back("999 026 0 5 Far");
-    for (const auto& [name, bytes, found] :
-         std::vector<std::tuple<std::string, std::string, int>>{
-             {"thousand", thousand, 2}, {"negative", negative, 0}, {"huge", hugeStart, 0}}) {
-        SCOPED_TRACE(name);
+    const std::string kDamaged = "DREVANIX, VERSION 2.0\nDAMAGED FILE TamrixW/Fat.if1: entry for A = 0: ";
+    struct Case {
+        std::string name, bytes;
+        int status;
+        std::string output;  // found in the output
+    };
+    for (const Case& c : std::vector<Case>{
+             {"thousand", thousand, 0, "Nombre de noyaux traites: 2"},
+             {"negative", negative, 1,
+              kDamaged + "record index -1 is outside the nuclide table (0 to 7)\n"},
+             {"huge", hugeStart, 1,
+              kDamaged + "record index 32639 is outside the nuclide table (0 to 7)\n"}}) {
+        SCOPED_TRACE(c.name);
         Installation inst(GoldenTable());
-        fixtures::WriteRawFile(inst / kFatIndexPath, bytes);
+        fixtures::WriteRawFile(inst / kFatIndexPath, c.bytes);
         inst.AddPersonalFile("c.cmp", CrLf(lines));
         testing::ToolRun run = RunInProcess({"c"}, inst.path());
-        EXPECT_EQ(run.status, 0) << run.output;
-        EXPECT_NE(run.output.find("Nombre de noyaux traites: " + std::to_string(found)),
-                  std::string::npos)
-            << run.output;
+        EXPECT_EQ(run.status, c.status) << run.output;
+        EXPECT_NE(run.output.find(c.output), std::string::npos) << run.output;
+        EXPECT_EQ(std::filesystem::exists(inst / "PersonalW/c.bin"), c.status == 0);
     }
 }
 

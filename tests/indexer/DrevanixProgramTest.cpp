@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <random>
 #include <string_view>
+#include <sys/wait.h>
 #include <variant>
 
 #include "data/BinaryIo.h"
 #include "data/ColouringDescription.h"
 #include "data/ComplementaryFile.h"
 #include "data/DataPath.h"
+#include "data/FatIndex.h"
 #include "data/PersonalFile.h"
 #include "tests/indexer/IndexerTestSupport.h"
 
@@ -169,6 +174,115 @@ TEST(DrevanixProgram, HostileFiles)
     testing::ToolRun noFolder = RunProgram({"mynotes"}, inst.path());
     EXPECT_EQ(noFolder.status, 1);
     EXPECT_NE(noFolder.output.find("CANNOT WRITE PERSONAL/mynotes.fat"), std::string::npos);
+}
+
+std::string RandomBytes(std::size_t size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::string bytes(size, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(random() & 0xFF);
+    return bytes;
+}
+
+// A damaged nuclide table or index is named, the run fails, and the output made from the sound
+// tables stays as it was, byte for byte, with no temporary file beside it.
+TEST(DrevanixProgram, DamagedTablesKeepTheGoodOutput)
+{
+    const std::string kTable = "DAMAGED FILE TamrixW/col2w.if1: ";
+    const std::string kIndex = "DAMAGED FILE TamrixW/Fat.if1: ";
+    struct Case {
+        std::string name;
+        std::string file;  // relative to the program folder
+        // The damaged bytes from the sound ones.
+        std::string (*damage)(const std::string& sound);
+        std::string message;  // the whole line, or its start when it ends with ": "
+    };
+    const std::vector<Case> cases{
+        {"empty table", "TamrixW/col2w.if1", [](const std::string&) { return std::string(); },
+         kTable + "the file is empty: it holds no nuclide\n"},
+        {"table cut to half", "TamrixW/col2w.if1",
+         [](const std::string& b) { return b.substr(0, b.size() / 2 - 3); },
+         kTable + "its size, 297 bytes, is not a whole number of 12-byte records\n"},
+        {"table cut to whole records", "TamrixW/col2w.if1",
+         [](const std::string& b) { return b.substr(0, b.size() / 2); },
+         kIndex + "entry for A = 215: record index 26 is outside the nuclide table (0 to 25)\n"},
+        {"random table", "TamrixW/col2w.if1",
+         [](const std::string& b) { return RandomBytes(b.size(), 1); }, kTable + "record 0: "},
+        {"random table of an odd size", "TamrixW/col2w.if1",
+         [](const std::string& b) { return RandomBytes(b.size() + 5, 2); }, kTable + "its size, "},
+        {"zeroed table", "TamrixW/col2w.if1",
+         [](const std::string& b) { return std::string(b.size(), '\0'); },
+         kTable + "record 0: Z = 0 and N = 0 is no nuclide\n"},
+        {"random index", "TamrixW/Fat.if1",
+         [](const std::string& b) { return RandomBytes(b.size(), 3); }, kIndex + "entry for A = "},
+        {"empty index", "TamrixW/Fat.if1", [](const std::string&) { return std::string(); },
+         kIndex + "the file is empty: it holds no entry\n"},
+        {"index one byte short", "TamrixW/Fat.if1",
+         [](const std::string& b) { return b.substr(0, b.size() - 1); }, kIndex + "its size, "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleInstallation inst;
+        testing::ToolRun good = RunProgram({"chains"}, inst.path());
+        ASSERT_EQ(good.status, 0) << good.output;
+        const std::string goodBin = ReadBytes(inst / "PersonalW/chains.bin");
+        const std::vector<std::string> before = testing::FilesUnder(inst.path());
+
+        fixtures::WriteRawFile(inst / c.file, c.damage(ReadBytes(inst / c.file)));
+        testing::ToolRun run = RunProgram({"chains"}, inst.path());
+        EXPECT_EQ(run.status, 1) << run.output;
+        const std::string shown = "DREVANIX, VERSION 2.0\n" + c.message;
+        if (c.message.back() == '\n')
+            EXPECT_EQ(run.output, shown);
+        else
+            EXPECT_EQ(run.output.rfind(shown, 0), 0u) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 2) << run.output;
+        EXPECT_EQ(ReadBytes(inst / "PersonalW/chains.bin"), goodBin);
+        EXPECT_EQ(testing::FilesUnder(inst.path()), before);
+    }
+}
+
+// A run ended by a signal at any moment leaves either the previous output or the whole new one,
+// and never a temporary file: the complementary file and the personal index alike.
+TEST(DrevanixProgram, InterruptedRunsLeaveAWholeOutput)
+{
+    SampleInstallation inst;
+    struct Output {
+        std::string name;
+        std::filesystem::path file;
+        std::string fresh;
+        std::chrono::microseconds whole{};  // the length of a whole run sets the range of delays
+    };
+    std::vector<Output> outputs{{"chains", inst / "PersonalW/chains.bin", "", {}},
+                                {"mynotes", inst / "PERSONAL/mynotes.fat", "", {}}};
+    using Clock = std::chrono::steady_clock;
+    for (Output& o : outputs) {
+        auto start = Clock::now();
+        ASSERT_EQ(RunProgram({o.name}, inst.path()).status, 0);
+        o.whole = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        o.fresh = ReadBytes(o.file);
+    }
+    const std::string previous = "an earlier output\r\n";
+    const std::vector<std::string> files = testing::FilesUnder(inst.path());
+
+    constexpr int kRuns = 100;
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    int interrupted = 0;
+    for (int i = 0; i < kRuns; ++i) {
+        const Output& o = outputs[static_cast<std::size_t>(i % 2)];
+        fixtures::WriteRawFile(o.file, previous);
+        const auto delay = o.whole * (i % 25) / 20;
+        int status = testing::RunProgramSignalledAfter({o.name}, inst.path(), delay, signals[i % 3]);
+        if (WIFSIGNALED(status))
+            ++interrupted;
+        else
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << i;
+        const std::string now = ReadBytes(o.file);
+        ASSERT_TRUE(now == previous || now == o.fresh) << "run " << i << ": " << now.size() << " bytes";
+        ASSERT_EQ(testing::FilesUnder(inst.path()), files) << "run " << i;
+    }
+    EXPECT_GT(interrupted, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/indexer/IndexerTestSupport.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
@@ -44,11 +45,12 @@ ToolRun RunInProcess(const std::vector<std::string>& args, const std::filesystem
     return run;
 }
 
-ToolRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder)
+namespace {
+
+// Starts the executable in folder, without a shell, its standard output on outFd.
+pid_t StartProgram(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                   int outFd, int closeInChild)
 {
-    int fds[2];
-    if (::pipe(fds) != 0)
-        throw std::runtime_error("pipe failed");
     std::vector<std::string> argStrings{DREVANIX_EXE};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -60,9 +62,10 @@ ToolRun RunProgram(const std::vector<std::string>& args, const std::filesystem::
     if (pid < 0)
         throw std::runtime_error("fork failed");
     if (pid == 0) {
-        ::close(fds[0]);
-        ::dup2(fds[1], STDOUT_FILENO);
-        ::close(fds[1]);
+        if (closeInChild >= 0)
+            ::close(closeInChild);
+        ::dup2(outFd, STDOUT_FILENO);
+        ::close(outFd);
         // A sanitizer finding must not pass for the tool's own failure status 1.
         ::setenv("ASAN_OPTIONS", "exitcode=86", 1);
         if (::chdir(folder.c_str()) != 0)
@@ -70,6 +73,17 @@ ToolRun RunProgram(const std::vector<std::string>& args, const std::filesystem::
         ::execv(argv[0], argv.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+}  // namespace
+
+ToolRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
+    pid_t pid = StartProgram(args, folder, fds[1], fds[0]);
     ::close(fds[1]);
     ToolRun run;
     char buffer[4096];
@@ -81,6 +95,25 @@ ToolRun RunProgram(const std::vector<std::string>& args, const std::filesystem::
     ::waitpid(pid, &wstatus, 0);
     run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;
     return run;
+}
+
+int RunProgramSignalledAfter(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                             std::chrono::microseconds delay, int signal)
+{
+    int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (devNull < 0)
+        throw std::runtime_error("cannot open /dev/null");
+    pid_t pid = StartProgram(args, folder, devNull, -1);
+    ::close(devNull);
+    const auto until = std::chrono::steady_clock::now() + delay;
+    int wstatus = 0;
+    // Polled, so a run that ends early is reaped rather than signalled.
+    while (std::chrono::steady_clock::now() < until)
+        if (::waitpid(pid, &wstatus, WNOHANG) == pid)
+            return wstatus;
+    ::kill(pid, signal);
+    ::waitpid(pid, &wstatus, 0);
+    return wstatus;
 }
 
 std::string ReadBytes(const std::filesystem::path& file)

@@ -2,6 +2,7 @@
 // Helpers for the Drevanix tests: an installation laid out in a temporary folder, the tool run
 // in process or as a program, and file contents.
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ ToolRun RunInProcess(const std::vector<std::string>& args, const std::filesystem
 // The Drevanix executable run with these arguments in folder, without a shell; its standard
 // output is captured.
 ToolRun RunProgram(const std::vector<std::string>& args, const std::filesystem::path& folder);
+
+// The executable started as RunProgram does, its output thrown away, and sent signal after delay
+// unless it has ended by then. Returns the raw wait status.
+int RunProgramSignalledAfter(const std::vector<std::string>& args, const std::filesystem::path& folder,
+                             std::chrono::microseconds delay, int signal);
 
 std::string ReadBytes(const std::filesystem::path& file);
 

@@ -2,6 +2,18 @@
 
 namespace vtr {
 
+std::string WithCrLfLineEnds(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 8);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
+            out += '\r';
+        out += bytes[i];
+    }
+    return out;
+}
+
 std::optional<std::size_t> FindStateRecord(const std::vector<NuclideRecord>& records,
                                            const FatIndex& fat, const std::vector<bool>& used,
                                            int a, int z, int state)

@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ColouringDescription.h"
@@ -13,6 +15,12 @@
 #include "data/NuclideRecord.h"
 
 namespace vtr {
+
+// The description with every line end as CR LF: a line feed alone gets its carriage return.
+// The description decides by a line's length in bytes that it is blank ("-" and its line end is
+// meaningful) and keeps line ends in the title and legend fields, so a file saved with LF line
+// ends must mean, and give, exactly what its CR LF twin does.
+std::string WithCrLfLineEnds(std::string_view bytes);
 
 // Finds the record of state (Z, N = A - Z, isomeric state) from the start index of mass number A
 // to the end of the table, skipping records already given an entry. Nothing when A has no start

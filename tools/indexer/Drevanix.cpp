@@ -1,6 +1,8 @@
 #include "tools/indexer/Drevanix.h"
 
+#include <csignal>
 #include <optional>
+#include <pthread.h>
 #include <system_error>
 #include <variant>
 
@@ -8,9 +10,9 @@
 #include "data/ColouringDescription.h"
 #include "data/DataPath.h"
 #include "data/FatIndex.h"
-#include "data/NuclideTable.h"
 #include "data/PersonalFile.h"
 #include "data/ReadFileBounded.h"
+#include "data/TableCheck.h"
 #include "tools/indexer/ColouringWriter.h"
 #include "tools/indexer/PersonalIndex.h"
 
@@ -50,6 +52,46 @@ bool IsRegularFile(const std::filesystem::path& p)
     return std::filesystem::is_regular_file(p, ec);
 }
 
+// Holds back the signals that end a run from a terminal or a session (interrupt, quit, hang-up,
+// terminate) while an output is written: the writer then always either renames its temporary
+// file over the output or removes it, and a signal that came meanwhile ends the run just after.
+class TerminationHeldBack {
+public:
+    TerminationHeldBack()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (int s : {SIGINT, SIGQUIT, SIGHUP, SIGTERM})
+            sigaddset(&held, s);
+        m_active = pthread_sigmask(SIG_BLOCK, &held, &m_previous) == 0;
+    }
+    ~TerminationHeldBack()
+    {
+        if (m_active)
+            pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
+    }
+    TerminationHeldBack(const TerminationHeldBack&) = delete;
+    TerminationHeldBack& operator=(const TerminationHeldBack&) = delete;
+
+private:
+    sigset_t m_previous{};
+    bool m_active = false;
+};
+
+// Every output goes through here: a temporary file beside it, renamed over it when whole.
+Status WriteOutput(const std::filesystem::path& path, std::string_view bytes)
+{
+    TerminationHeldBack held;
+    return WriteFileAtomically(path, bytes);
+}
+
+// A path as shown to the user: relative to the program folder, with the names found on disk.
+std::string Shown(const std::filesystem::path& path, const std::filesystem::path& folder)
+{
+    std::filesystem::path relative = path.lexically_relative(folder);
+    return (relative.empty() ? path : relative).generic_string();
+}
+
 int BuildIndex(const PersonalFile& file, const std::filesystem::path& folder,
                const std::string& name, std::ostream& out)
 {
@@ -75,8 +117,7 @@ int BuildIndex(const PersonalFile& file, const std::filesystem::path& folder,
 
     const std::string shown = std::string(kIndexFolder) + "/" + name + ".fat";
     out << "CREATING .FAT FILE, please wait...\n";
-    Status written = WriteFileAtomically(ResolveDataPath(folder, shown),
-                                         EncodePersonalIndex(scan.index));
+    Status written = WriteOutput(ResolveDataPath(folder, shown), EncodePersonalIndex(scan.index));
     if (!written) {
         out << "CANNOT WRITE " << shown << ": " << written.error().why << "\n";
         return kDrevanixFailure;
@@ -116,19 +157,24 @@ void PrintHeaderError(const ColouringDescriptionError& e, std::ostream& out)
 int BuildComplementary(const std::filesystem::path& cmpPath, const std::filesystem::path& folder,
                        const std::string& name, std::ostream& out)
 {
-    Result<std::vector<NuclideRecord>> records = ReadNuclideTable(ResolveDataPath(folder, kCol2Path));
-    if (!records) {
-        out << "FILE Col2.if1 NOT FOUND\n";
-        return kDrevanixFailure;
-    }
+    // Both tables are checked whole before anything is written: a damaged one must not turn
+    // into an empty or wrong output over a good one.
+    const std::filesystem::path col2Path = ResolveDataPath(folder, kCol2Path);
     std::filesystem::path fatPath = ResolveDataPath(folder, kFatIndexPath);
     if (!IsRegularFile(fatPath))
         fatPath = ResolveDataPath(folder, kFatIndexFallbackPath);
-    Result<FatIndex> fat = ReadFatIndex(fatPath);
-    if (!fat) {
-        out << "FAT.IF1 NOT FOUND\n";
+    auto tables = ReadCheckedTables(col2Path, fatPath);
+    if (const auto* problem = std::get_if<TableProblem>(&tables)) {
+        const bool isTable = problem->table == TableProblem::Table::NuclideTable;
+        if (problem->kind == TableProblem::Kind::Unreadable)
+            out << (isTable ? "FILE Col2.if1 NOT FOUND\n" : "FAT.IF1 NOT FOUND\n");
+        else
+            out << "DAMAGED FILE " << Shown(isTable ? col2Path : fatPath, folder) << ": "
+                << (problem->error.where.empty() ? "" : problem->error.where + ": ")
+                << problem->error.why << "\n";
         return kDrevanixFailure;
     }
+    const CheckedTables& checked = std::get<CheckedTables>(tables);
     const std::string shownCmp = std::string(kInputFolder) + "/" + name + ".cmp";
     Result<std::string> bytes = ReadFileBounded(cmpPath, kPersonalFileMaxBytes);
     if (!bytes) {
@@ -137,7 +183,7 @@ int BuildComplementary(const std::filesystem::path& cmpPath, const std::filesyst
     }
 
     out << "\nPlease wait, Testing File...\n";
-    auto parsed = ColouringDescription::Parse(*bytes);
+    auto parsed = ColouringDescription::Parse(WithCrLfLineEnds(*bytes));
     if (auto* error = std::get_if<ColouringDescriptionError>(&parsed)) {
         PrintHeaderError(*error, out);
         return kDrevanixFailure;
@@ -145,9 +191,9 @@ int BuildComplementary(const std::filesystem::path& cmpPath, const std::filesyst
     const ColouringDescription& description = std::get<ColouringDescription>(parsed);
 
     out << "\nCreating .BIN File ...\n";
-    ComplementaryFileBuilder builder = BuildComplementaryFile(description, *records, *fat);
+    ComplementaryFileBuilder builder = BuildComplementaryFile(description, checked.records, checked.fat);
     const std::string shownBin = std::string(kInputFolder) + "/" + name + ".bin";
-    Status written = builder.Write(ResolveDataPath(cmpPath.parent_path(), name + ".bin"));
+    Status written = WriteOutput(ResolveDataPath(cmpPath.parent_path(), name + ".bin"), builder.Bytes());
     if (!written) {
         out << "CANNOT WRITE " << shownBin << ": " << written.error().why << "\n";
         return kDrevanixFailure;
