@@ -20,16 +20,20 @@ Result<std::string> ReadFileBounded(const std::filesystem::path& file, std::size
         const std::size_t want = room >= kChunk ? kChunk : room + 1;
         const std::size_t before = bytes.size();
         bytes.resize(before + want);
+        errno = 0;
         const std::size_t got = std::fread(bytes.data() + before, 1, want, f.get());
         bytes.resize(before + got);
+        if (std::ferror(f.get())) {
+            const int err = errno;
+            return DataError{file.string(), "byte " + std::to_string(bytes.size()),
+                             std::string("read failed: ") + (err != 0 ? std::strerror(err) : "read error")};
+        }
         if (bytes.size() > maxBytes)
             return DataError{file.string(), "", "file too large (more than " +
                                                     std::to_string(maxBytes) + " bytes)"};
         if (got < want)
             break;
     }
-    if (std::ferror(f.get()))
-        return DataError{file.string(), "byte " + std::to_string(bytes.size()), "read failed"};
     return bytes;
 }
 

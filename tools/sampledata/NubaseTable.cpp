@@ -1,16 +1,17 @@
 #include "tools/sampledata/NubaseTable.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
 #include "data/Ascii.h"
 #include "tools/sampledata/NuclideBinning.h"
+#include "tools/sampledata/SourceFile.h"
 
 namespace vtr::sample {
 
 namespace {
+
+// The NUBASE2020 table is under 1 MB; a file far larger is not the table.
+constexpr std::size_t kMaxTableBytes = 16u << 20;
 
 std::string Trim(std::string_view s) { return std::string(TrimBlanks(s)); }
 
@@ -121,14 +122,10 @@ Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const s
 
 Result<std::vector<NubaseState>> ReadNubaseTable(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return DataError{path.string(), "", "cannot open the file"};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return DataError{path.string(), "", "cannot read the file"};
-    return ParseNubaseTable(text.str(), path.string());
+    auto text = ReadSourceFile(path, kMaxTableBytes);
+    if (!text)
+        return text.error();
+    return ParseNubaseTable(*text, path.string());
 }
 
 Result<std::vector<NubaseState>> ChartStates(const std::vector<NubaseState>& all)

@@ -8,9 +8,9 @@
 #include <utility>
 
 #include "data/DataPath.h"
-#include "data/ReadFileBounded.h"
 #include "tools/sampledata/NubaseClasses.h"
 #include "tools/sampledata/NuclideBinning.h"
+#include "tools/sampledata/SourceFile.h"
 
 namespace vtr::sample {
 
@@ -135,7 +135,7 @@ Result<std::vector<E2PlusLevel>> ParseE2PlusTable(std::string_view text, const s
 
 Result<std::vector<E2PlusLevel>> ReadE2PlusTable(const std::filesystem::path& file)
 {
-    auto bytes = ReadFileBounded(file, kMaxE2PlusFileSize);
+    auto bytes = ReadSourceFile(file, kMaxE2PlusFileSize);
     if (!bytes)
         return bytes.error();
     return ParseE2PlusTable(*bytes, file.string());

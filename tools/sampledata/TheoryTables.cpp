@@ -9,7 +9,7 @@
 #include <set>
 #include <system_error>
 
-#include "data/ReadFileBounded.h"
+#include "tools/sampledata/SourceFile.h"
 
 namespace vtr::sample {
 
@@ -197,7 +197,7 @@ Result<std::vector<ModelMass>> ParseMassModelTable(std::string_view text, const 
 
 Result<std::vector<ModelMass>> ReadMassModelTable(const std::filesystem::path& file, int* dataLines)
 {
-    auto bytes = ReadFileBounded(file, kMaxTableBytes);
+    auto bytes = ReadSourceFile(file, kMaxTableBytes);
     if (!bytes)
         return bytes.error();
     return ParseMassModelTable(*bytes, file.string(), dataLines);
@@ -402,7 +402,7 @@ Result<TheoryBaseSummary> WriteTheoryBase(const std::vector<NubaseState>& nubase
     if (!drip)
         return drip.error();
 
-    auto deformationText = ReadFileBounded(deformationsFile, kMaxTableBytes);
+    auto deformationText = ReadSourceFile(deformationsFile, kMaxTableBytes);
     if (!deformationText)
         return deformationText.error();
     auto deformations = ParseDeformations(*deformationText, deformationsFile.string());

@@ -1,6 +1,8 @@
 // vantrel_sampledata: builds the sample installation's data files from the NUBASE2020 table.
 // Usage: vantrel_sampledata <nubase_4.mas20.txt> <installation folder> [--counts]
-// Exit status 0 on success, 1 on any error (with the file, place and reason on stderr).
+// Exit status 0 on success, 1 on any error (with the file, place and reason on stderr). The files
+// are written beside the installation first and moved in together: on an error the installation
+// is left as it was.
 
 #include <cstdio>
 #include <string>
@@ -8,6 +10,8 @@
 
 #include "tools/sampledata/NubaseTable.h"
 #include "tools/sampledata/SampleInstallation.h"
+#include "tools/sampledata/StagedInstallation.h"
+#include "tools/sampledata/ToolMain.h"
 
 namespace {
 
@@ -30,9 +34,7 @@ void PrintCounts(const char* title, const vtr::sample::ClassCounts& counts)
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     if (argc < 3 || argc > 4 || (argc == 4 && std::string_view(argv[3]) != "--counts")) {
         std::fprintf(stderr, "usage: vantrel_sampledata <nubase_4.mas20.txt> <installation folder> [--counts]\n");
@@ -51,7 +53,16 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vantrel_sampledata: %s\n", e.Message().c_str());
         return 1;
     }
-    if (vtr::Status s = vtr::sample::WriteSampleInstallation(argv[2], *sample); !s) {
+    auto staged = vtr::sample::StagedInstallation::Begin(argv[2], "vantrel_sampledata");
+    if (!staged) {
+        std::fprintf(stderr, "vantrel_sampledata: %s\n", staged.error().Message().c_str());
+        return 1;
+    }
+    if (vtr::Status s = vtr::sample::WriteSampleInstallation(staged->Folder(), *sample); !s) {
+        std::fprintf(stderr, "vantrel_sampledata: %s\n", s.error().Message().c_str());
+        return 1;
+    }
+    if (vtr::Status s = staged->Commit(); !s) {
         std::fprintf(stderr, "vantrel_sampledata: %s\n", s.error().Message().c_str());
         return 1;
     }
@@ -63,3 +74,7 @@ int main(int argc, char** argv)
     }
     return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return vtr::sample::RunSampleTool("vantrel_sampledata", Run, argc, argv); }

@@ -2,15 +2,21 @@
 // TamrixW/vtr3dm.if1 (mass excess), vtr3d.if1 (binding energy per nucleon), vtr3d.epp (first 2+
 // energies) and the pictures IFilesW/viseur.png (reticle) and IFilesW/vantrel3d.bmp (splash).
 // Usage: vantrel_relief3d <nubase_4.mas20.txt> <e2plus.txt> <installation folder>
-// Exit status 0 on success, 1 on any error (with the file, place and reason on stderr).
+// Exit status 0 on success, 1 on any error (with the file, place and reason on stderr). The files
+// are written beside the installation first and moved in together: on an error the installation
+// is left as it was.
 
 #include <cstdio>
 
 #include "tools/sampledata/NubaseTable.h"
 #include "tools/sampledata/Pictures3D.h"
 #include "tools/sampledata/Relief3D.h"
+#include "tools/sampledata/StagedInstallation.h"
+#include "tools/sampledata/ToolMain.h"
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(int argc, char** argv)
 {
     if (argc != 4) {
         std::fprintf(stderr, "usage: vantrel_relief3d <nubase_4.mas20.txt> <e2plus.txt> <installation folder>\n");
@@ -26,7 +32,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vantrel_relief3d: %s\n", levels.error().Message().c_str());
         return 1;
     }
-    auto summary = vtr::sample::WriteReliefFiles(argv[3], *table, *levels);
+    auto staged = vtr::sample::StagedInstallation::Begin(argv[3], "vantrel_relief3d");
+    if (!staged) {
+        std::fprintf(stderr, "vantrel_relief3d: %s\n", staged.error().Message().c_str());
+        return 1;
+    }
+    auto summary = vtr::sample::WriteReliefFiles(staged->Folder(), *table, *levels);
     if (!summary) {
         vtr::DataError e = summary.error();
         if (e.file.empty())
@@ -34,7 +45,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vantrel_relief3d: %s\n", e.Message().c_str());
         return 1;
     }
-    if (vtr::Status s = vtr::sample::WritePictures3D(argv[3]); !s) {
+    if (vtr::Status s = vtr::sample::WritePictures3D(staged->Folder()); !s) {
+        std::fprintf(stderr, "vantrel_relief3d: %s\n", s.error().Message().c_str());
+        return 1;
+    }
+    if (vtr::Status s = staged->Commit(); !s) {
         std::fprintf(stderr, "vantrel_relief3d: %s\n", s.error().Message().c_str());
         return 1;
     }
@@ -43,3 +58,7 @@ int main(int argc, char** argv)
                 summary->massLines, summary->bindingLines, summary->e2Lines, argv[3]);
     return 0;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return vtr::sample::RunSampleTool("vantrel_relief3d", Run, argc, argv); }
