@@ -1,7 +1,11 @@
 #include "app/SettingsReplay.h"
 
 #include "control/LegendSize.h"
+#include "control/Options3D.h"
 #include "data/NuclideTable.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace vtr {
 
@@ -10,6 +14,27 @@ namespace {
 bool Run(const std::function<bool()>& command) { return command && command(); }
 
 std::uint8_t Flag(bool b) { return b ? 1 : 0; }
+
+int KnownBase(std::int32_t base)
+{
+    switch (base) {
+    case kEvaluatedBase:
+    case kEducationalBase:
+    case kTheoreticalBase:
+    case kPersonalBase:
+        return base;
+    default:
+        return kEvaluatedBase;
+    }
+}
+
+// A speed the options dialog can show: finite, in its range; anything else the default.
+float UsableSpeed3D(float speed)
+{
+    if (!std::isfinite(speed))
+        return ConfigRecord{}.speed3D;
+    return std::clamp(speed, static_cast<float>(kSpeed3DMin), static_cast<float>(kSpeed3DMax));
+}
 
 }  // namespace
 
@@ -43,8 +68,10 @@ void ReplaySettings(ViewState& s, AppLanguage& app, const ConfigRecord& r,
 {
     s.m_bRestoring = true;
 
+    // Every value is brought into the range the program can use: a damaged or hand-edited
+    // file must not ask for a huge picture or an unknown table.
     s.m_bEnglish = r.english != 0;
-    s.m_nBase = r.base;
+    s.m_nBase = KnownBase(r.base);
     s.m_bShowShape = r.showShape != 0;  // the contour number is not saved: contour 0
     s.m_bShowDriplines = r.showDriplines != 0;
     s.m_bGrid = r.grid != 0;
@@ -55,14 +82,15 @@ void ReplaySettings(ViewState& s, AppLanguage& app, const ConfigRecord& r,
     // A damaged file's sizes are brought into the range the legend can be drawn in.
     s.m_nLegendWidth = ClampLegendSize(r.legendWidth);
     s.m_nLegendHeight = ClampLegendSize(r.legendHeight);
-    s.m_nParity = r.parity;
+    s.m_nParity = r.parity >= 0 && r.parity <= 4 ? r.parity : 0;
     s.m_b3DSymbols = r.symbols3D != 0;
     s.m_b3DBoxes = r.boxes3D != 0;
     s.m_b3DReticle = r.reticle3D != 0;
-    s.m_nRelief = r.relief;
-    s.m_f3DSpeed = r.speed3D;
-    s.m_n3DWidth = r.width3D;
-    s.m_n3DHeight = r.height3D;
+    s.m_nRelief = r.relief >= 0 && r.relief <= 2 ? r.relief : 0;
+    s.m_f3DSpeed = UsableSpeed3D(r.speed3D);
+    const bool offered = IsOffered3DSize(r.width3D, r.height3D);
+    s.m_n3DWidth = offered ? r.width3D : ConfigRecord{}.width3D;
+    s.m_n3DHeight = offered ? r.height3D : ConfigRecord{}.height3D;
 
     // 1. Language, for the view and for what the application opens.
     app.m_bEnglishUI = s.m_bEnglish;
@@ -73,8 +101,9 @@ void ReplaySettings(ViewState& s, AppLanguage& app, const ConfigRecord& r,
             s.m_nDataType = 0;
             s.SelectDisplayMode(0);
         }
-    } else {
-        s.SelectDisplayMode(s.m_nDataType);
+    } else if (!s.SelectDisplayMode(s.m_nDataType)) {
+        s.m_nDataType = 0;  // no such display mode
+        s.SelectDisplayMode(0);
     }
 
     // 3. Driplines.

@@ -2,58 +2,170 @@
 
 #include "data/Cp1252.h"
 #include "data/DataPath.h"
+#include "data/ElementNames.h"
+#include "data/FatIndex.h"
 #include "data/NuclideTable.h"
+#include "data/TableCheck.h"
+#include "data/VersionDate.h"
 
+#include <climits>
 #include <system_error>
+#include <variant>
 
 namespace vtr {
 
 namespace {
 
-struct Problem {
-    std::string english;
-    std::string french;
-};
+constexpr std::string_view kEnglishNamesPath = "IFilesW/nameng.if0";
+constexpr std::string_view kFrenchNamesPath = "IFilesW/namfra.if0";
+constexpr std::string_view kVersionPath = "TamrixW/Ref.if1";
 
-std::optional<Problem> FindProblem(const std::filesystem::path& programFolder)
+std::string Detail(const DataError& error)
+{
+    std::string detail = error.where.empty() ? error.why : error.where + ": " + error.why;
+    return Utf8ToCp1252(detail);
+}
+
+DataFileProblem Missing(std::string_view file)
+{
+    return {std::string(file), "missing", "absent"};
+}
+
+DataFileProblem Unreadable(std::string_view file, const DataError& error)
+{
+    const std::string detail = Detail(error);
+    return {std::string(file), "cannot be read (" + detail + ")",
+            "illisible (" + detail + ")"};
+}
+
+DataFileProblem Damaged(std::string_view file, const std::string& detail)
+{
+    return {std::string(file), "damaged: " + detail, "endommag\xE9 : " + detail};
+}
+
+bool Exists(const std::filesystem::path& path)
 {
     std::error_code ec;
-    if (programFolder.empty() || !std::filesystem::is_directory(programFolder, ec))
-        return Problem{"the folder itself does not exist", "le dossier lui-m\xEAme n'existe pas"};
-    const std::filesystem::path dataFolder = ResolveDataPath(programFolder, "TamrixW");
-    if (!std::filesystem::is_directory(dataFolder, ec))
-        return Problem{"the data folder TamrixW is missing", "le dossier de donn\xE9" "es TamrixW manque"};
-    const std::filesystem::path table = ResolveDataPath(programFolder, kNuclideTablePath);
-    if (!std::filesystem::exists(table, ec))
-        return Problem{"the nuclide table TamrixW/col2w.if1 is missing",
-                       "la table des noyaux TamrixW/col2w.if1 manque"};
-    const Result<std::vector<NuclideRecord>> records = ReadNuclideTable(table);
-    if (!records) {
-        const std::string why = Utf8ToCp1252(records.error().why);
-        return Problem{"the nuclide table TamrixW/col2w.if1 cannot be read (" + why + ")",
-                       "la table des noyaux TamrixW/col2w.if1 ne peut pas \xEAtre lue (" + why + ")"};
+    return std::filesystem::exists(path, ec);
+}
+
+void CheckTables(const std::filesystem::path& folder, std::vector<DataFileProblem>& problems)
+{
+    const std::filesystem::path table = ResolveDataPath(folder, kNuclideTablePath);
+    const std::filesystem::path fat = ResolveDataPath(folder, kFatIndexPath);
+    if (!Exists(table)) {
+        problems.push_back(Missing(kNuclideTablePath));
+        return;
     }
-    if (records->empty())
-        return Problem{"the nuclide table TamrixW/col2w.if1 holds no nuclide",
-                       "la table des noyaux TamrixW/col2w.if1 ne contient aucun noyau"};
-    return std::nullopt;
+    const auto checked = ReadCheckedTables(table, fat);
+    const auto* problem = std::get_if<TableProblem>(&checked);
+    if (problem == nullptr)
+        return;
+    const bool isTable = problem->table == TableProblem::Table::NuclideTable;
+    const std::string_view file = isTable ? kNuclideTablePath : kFatIndexPath;
+    if (!isTable && !Exists(fat))
+        problems.push_back(Missing(file));
+    else if (problem->kind == TableProblem::Kind::Unreadable)
+        problems.push_back(Unreadable(file, problem->error));
+    else
+        problems.push_back(Damaged(file, Detail(problem->error)));
+}
+
+// A symbol reads "H" or "He": an upper-case letter, then a lower-case one or nothing.
+bool SoundSymbol(ElementSymbol s)
+{
+    const bool first = s[0] >= 'A' && s[0] <= 'Z';
+    const bool second = s[1] == 0 || s[1] == ' ' || (s[1] >= 'a' && s[1] <= 'z');
+    return first && second;
+}
+
+void CheckNames(const std::filesystem::path& folder, std::string_view file,
+                std::vector<DataFileProblem>& problems)
+{
+    const std::filesystem::path path = ResolveDataPath(folder, file);
+    if (!Exists(path)) {
+        problems.push_back(Missing(file));
+        return;
+    }
+    const Result<ElementNames> names = ReadElementNameFile(path);
+    if (!names) {
+        problems.push_back(Unreadable(file, names.error()));
+        return;
+    }
+    // Line 0 is the neutron; the elements follow from hydrogen on.
+    if (names->Count() < 2) {
+        problems.push_back(Damaged(file, "it names no element"));
+        return;
+    }
+    for (int z = 1; z < names->Count(); ++z) {
+        const ElementSymbol s = names->SymbolBytes(z);
+        if (s[0] == 0 && s[1] == 0)
+            break;  // the end of the table
+        if (!SoundSymbol(s)) {
+            problems.push_back(Damaged(file, "line " + std::to_string(z + 1) +
+                                                 ": the symbol of Z = " + std::to_string(z) +
+                                                 " is not a chemical symbol"));
+            return;
+        }
+    }
+}
+
+// A missing version file only leaves the version line out; one that is there must read.
+void CheckVersion(const std::filesystem::path& folder, std::vector<DataFileProblem>& problems)
+{
+    const std::filesystem::path path = ResolveDataPath(folder, kVersionPath);
+    if (!Exists(path))
+        return;
+    const Result<VersionDate> date = ReadVersionDate(path);
+    if (!date)
+        problems.push_back(Damaged(kVersionPath, Detail(date.error())));
 }
 
 }  // namespace
 
+std::vector<DataFileProblem> FindDataFileProblems(const std::filesystem::path& programFolder)
+{
+    std::error_code ec;
+    // Beyond the system's limit no file in the folder can be opened, whatever it holds.
+    const std::size_t length = programFolder.string().size() + std::string("/TamrixW/col2w.if1").size();
+    if (length >= PATH_MAX)
+        return {{"", "the folder's path is too long for the system (" + std::to_string(length) +
+                         " bytes with a data file's name; at most " + std::to_string(PATH_MAX - 1) + ")",
+                 "le chemin du dossier est trop long pour le système (" + std::to_string(length) +
+                     " octets avec le nom d'un fichier de donné" "es ; au plus " +
+                     std::to_string(PATH_MAX - 1) + ")"}};
+    if (programFolder.empty() || !std::filesystem::is_directory(programFolder, ec))
+        return {{"", "the folder itself does not exist", "le dossier lui-m\xEAme n'existe pas"}};
+    if (!std::filesystem::is_directory(ResolveDataPath(programFolder, "TamrixW"), ec))
+        return {{"TamrixW", "the data folder is missing", "le dossier de donn\xE9" "es manque"}};
+    std::vector<DataFileProblem> problems;
+    CheckTables(programFolder, problems);
+    CheckNames(programFolder, kEnglishNamesPath, problems);
+    CheckNames(programFolder, kFrenchNamesPath, problems);
+    CheckVersion(programFolder, problems);
+    return problems;
+}
+
 std::optional<std::string> DataFolderProblem(const std::filesystem::path& programFolder)
 {
-    const std::optional<Problem> problem = FindProblem(programFolder);
-    if (!problem)
+    const std::vector<DataFileProblem> problems = FindDataFileProblems(programFolder);
+    if (problems.empty())
         return std::nullopt;
     // Paths are UTF-8 on this system; message boxes take code page 1252.
     const std::string folder = programFolder.empty() ? std::string("(?)") : Utf8ToCp1252(programFolder.string());
-    return "Vantrel cannot show the chart of nuclides: " + problem->english + ".\n"
-           "Folder looked in: " + folder + "\n"
-           "The program stays open; what needs no data still works.\n\n"
-           "Vantrel ne peut pas afficher la carte des noyaux : " + problem->french + ".\n"
-           "Dossier examin\xE9 : " + folder + "\n"
-           "Le programme reste ouvert ; ce qui ne demande pas de donn\xE9" "es fonctionne.";
+    std::string english = "Vantrel's data is missing or damaged, so the chart of nuclides may be "
+                          "empty or incomplete.\nFolder looked in: " + folder + "\n";
+    std::string french = "Les donn\xE9" "es de Vantrel manquent ou sont endommag\xE9" "es : la carte "
+                         "des noyaux peut \xEAtre vide ou incompl\xE8te.\nDossier examin\xE9 : " + folder + "\n";
+    for (const DataFileProblem& p : problems) {
+        const std::string name = p.file.empty() ? std::string() : p.file + ": ";
+        const std::string nom = p.file.empty() ? std::string() : p.file + " : ";
+        english += "- " + name + p.english + "\n";
+        french += "- " + nom + p.french + "\n";
+    }
+    english += "The program stays open and shows what is sound.";
+    french += "Le programme reste ouvert et montre ce qui est sain.";
+    return english + "\n\n" + french;
 }
 
 }  // namespace vtr

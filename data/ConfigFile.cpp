@@ -287,6 +287,12 @@ Result<std::filesystem::path> SaveConfig(const std::filesystem::path& programFol
         return first.error();
     std::error_code ec;
     std::filesystem::create_directories(userFolder, ec);
+    if (ec) {
+        // Say what happened (permission, full disk...), not what the write would say next.
+        return DataError{userFolder.string(), "",
+                         "cannot create the settings folder: " + ec.message() + " (and " +
+                             first.error().Message() + ")"};
+    }
     std::filesystem::path user = userFolder / kConfigFileName;
     Status second = WriteConfigFile(user, record);
     if (second)

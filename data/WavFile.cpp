@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 namespace vtr {
 
@@ -48,7 +49,9 @@ std::optional<int> WavDurationMs(std::string_view b)
                 return std::nullopt;
             // A header written before the length was known may claim more than the file holds.
             const std::uint64_t bytes = std::min<std::uint64_t>(size, b.size() - body);
-            return static_cast<int>(bytes * 1000 / byteRate);
+            // A tiny byte rate can give more milliseconds than an int holds.
+            const std::uint64_t ms = bytes * 1000 / byteRate;
+            return static_cast<int>(std::min<std::uint64_t>(ms, std::numeric_limits<int>::max()));
         }
         at = static_cast<std::size_t>(std::min<std::uint64_t>(b.size(), body + size + (size & 1)));
     }

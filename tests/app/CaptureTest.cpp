@@ -329,7 +329,7 @@ TEST_F(CaptureTest, PrintPreviewKeepsItsOwnButtons)
     wxPreviewFrame* preview = nullptr;
     ASSERT_TRUE(PumpUntil([&] {
         for (wxWindow* w : wxTopLevelWindows)
-            if (auto* p = wxDynamicCast(w, wxPreviewFrame))
+            if (auto* p = dynamic_cast<wxPreviewFrame*>(w))
                 preview = p;
         return preview != nullptr;
     }));
@@ -346,7 +346,7 @@ TEST_F(CaptureTest, PrintPreviewKeepsItsOwnButtons)
     close->GetEventHandler()->ProcessEvent(click);
     EXPECT_TRUE(PumpUntil([&] {
         for (wxWindow* w : wxTopLevelWindows)
-            if (wxDynamicCast(w, wxPreviewFrame) && !w->IsBeingDeleted())
+            if (dynamic_cast<wxPreviewFrame*>(w) && !w->IsBeingDeleted())
                 return false;
         return true;
     }));

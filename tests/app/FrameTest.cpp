@@ -4,7 +4,10 @@
 #include "tests/app/ShellFixture.h"
 
 #include "app/SettingsReplay.h"
+#include "control/DataFolderCheck.h"
 #include "data/ConfigFile.h"
+#include "data/FatIndex.h"
+#include "tests/control/ElementNamesToZinc.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "view/CommandIds.h"
 
@@ -12,6 +15,7 @@
 #include <wx/toplevel.h>
 
 #include <functional>
+#include <limits>
 
 namespace vtr::test {
 
@@ -255,6 +259,21 @@ TEST_F(ShellTest, SavedSettingsAreReplayedAtStart)
     driplines.showShape = 1;
     ConfigRecord unused;
     unused.dataType = 7;  // out of range: falls back to decay mode
+    // A damaged or hand-edited file: every number beyond what the program can use.
+    ConfigRecord huge;
+    huge.legendWidth = 16384;
+    huge.legendHeight = 16384;
+    huge.base = 3;
+    huge.parity = 9;
+    huge.relief = -1;
+    huge.speed3D = 1e9f;
+    huge.width3D = 16384;
+    huge.height3D = 16384;
+    ConfigRecord notANumber;
+    notANumber.speed3D = std::numeric_limits<float>::quiet_NaN();
+    notANumber.parity = -3;
+    notANumber.width3D = 800;  // one of the offered sizes only with its own height
+    notANumber.height3D = 768;
 
     const Case cases[] = {
         {"French, year of discovery, hidden legend, odd-odd", year,
@@ -287,6 +306,24 @@ TEST_F(ShellTest, SavedSettingsAreReplayedAtStart)
              EXPECT_FALSE(v.m_bShowDriplines);
              EXPECT_TRUE(v.m_bShowShape);
              EXPECT_EQ(v.m_nContour, 0);
+         }},
+        {"numbers out of range", huge,
+         [](const CVantrelView& v, const AppLanguage&) {
+             EXPECT_EQ(v.m_nLegendWidth, 2000);
+             EXPECT_EQ(v.m_nLegendHeight, 2000);
+             EXPECT_EQ(v.m_nBase, 0);
+             EXPECT_EQ(v.m_nParity, 0);
+             EXPECT_EQ(v.m_nRelief, 0);
+             EXPECT_EQ(v.m_f3DSpeed, 99.0f);
+             EXPECT_EQ(v.m_n3DWidth, 640);
+             EXPECT_EQ(v.m_n3DHeight, 480);
+         }},
+        {"speed not a number, size not offered", notANumber,
+         [](const CVantrelView& v, const AppLanguage&) {
+             EXPECT_EQ(v.m_f3DSpeed, 10.0f);
+             EXPECT_EQ(v.m_nParity, 0);
+             EXPECT_EQ(v.m_n3DWidth, 640);
+             EXPECT_EQ(v.m_n3DHeight, 480);
          }},
         {"unused display mode", unused,
          [](const CVantrelView& v, const AppLanguage&) {
@@ -344,56 +381,110 @@ TEST_F(ShellTest, MenuEventOfADisabledCommandRunsNothingAndUpdateUiGreysIt)
     EXPECT_TRUE(enabled.GetEnabled());
 }
 
-// Without its nuclide table the program says so at start, in both languages, naming the folder
-// it looked in and what is wrong there; then it stays usable.
-TEST_F(ShellTest, MissingOrUnreadableDataIsReportedOnceAtStartInBothLanguages)
+// Missing or damaged data is said at start, once, in both languages: the folder looked in and
+// every file that is wrong with what is wrong with it. The program stays usable and shows what
+// is sound.
+TEST_F(ShellTest, MissingOrDamagedDataIsReportedAtStartInBothLanguages)
 {
     namespace fs = std::filesystem;
-    const fs::path table = ProgramFolder() / "TamrixW" / "col2w.if1";
+    const fs::path tamrix = ProgramFolder() / "TamrixW";
+    const fs::path table = tamrix / "col2w.if1";
+    const fs::path fat = tamrix / "Fat.if1";
+    const fs::path french = ProgramFolder() / "IFilesW" / "namfra.if0";
+    const fs::path ref = tamrix / "Ref.if1";
+    NuclideClasses stable;
+    stable.decay = 8;
+    stable.halfLife = 2;
+    stable.parity = 2;
+    const std::vector<NuclideRecord> records = fixtures::MakeNuclideRecords(
+        {{1, 0, 0, stable}, {1, 1, 0, stable}, {2, 2, 0, stable}, {26, 30, 0, stable}});
+    const auto install = [&] {
+        fs::remove_all(ProgramFolder());
+        vtr::testing::WriteElementNamesToZinc(ProgramFolder());
+        fixtures::WriteNuclideTableFixture(ProgramFolder(), records);
+        ASSERT_TRUE(WriteFatIndex(fat, *BuildFatIndex(records)));
+        WriteBytes(ref, RefFileBytes("26", "avr", "2022"));
+    };
+    const auto cut = [](const fs::path& file, std::size_t size) {
+        fixtures::WriteRawFile(file, ReadBytes(file).substr(0, size));
+    };
     struct Case {
         const char* name;
-        std::function<void()> prepare;
-        const char* english;  // empty: no message
-        const char* french;
+        std::function<void()> damage;
+        std::vector<std::string> english;  // each line expected; none: no message
+        std::vector<std::string> french;
+        bool chartShown;                   // the sound part still gives nuclides
     };
     const Case cases[] = {
-        {"no TamrixW", [] {}, "the data folder TamrixW is missing",
-         "le dossier de donn\xE9" "es TamrixW manque"},
-        {"no table", [&] { fs::create_directories(table.parent_path()); },
-         "the nuclide table TamrixW/col2w.if1 is missing",
-         "la table des noyaux TamrixW/col2w.if1 manque"},
-        {"table is a folder", [&] { fs::create_directories(table); },
-         "the nuclide table TamrixW/col2w.if1 cannot be read",
-         "la table des noyaux TamrixW/col2w.if1 ne peut pas \xEAtre lue"},
-        {"empty table", [&] { fixtures::WriteRawFile(table, ""); },
-         "the nuclide table TamrixW/col2w.if1 holds no nuclide",
-         "la table des noyaux TamrixW/col2w.if1 ne contient aucun noyau"},
-        {"a table", [&] { fixtures::WriteNuclideTableFixture(ProgramFolder(), {{26, 30, 0, {}}}); },
-         "", ""},
+        {"sound", [] {}, {}, {}, true},
+        {"no TamrixW", [&] { fs::remove_all(tamrix); },
+         {"- TamrixW: the data folder is missing"}, {"- TamrixW : le dossier de donn\xE9" "es manque"}, false},
+        {"no table", [&] { fs::remove(table); },
+         {"- TamrixW/col2w.if1: missing"}, {"- TamrixW/col2w.if1 : absent"}, false},
+        {"table is a folder", [&] { fs::remove(table); fs::create_directories(table); },
+         {"- TamrixW/col2w.if1: cannot be read ("}, {"- TamrixW/col2w.if1 : illisible ("}, false},
+        {"empty table", [&] { cut(table, 0); },
+         {"- TamrixW/col2w.if1: damaged: the file is empty"}, {"- TamrixW/col2w.if1 : endommag\xE9 : "}, false},
+        {"table cut in the middle of a record", [&] { cut(table, 30); },
+         {"- TamrixW/col2w.if1: damaged: its size, 30 bytes,"}, {"- TamrixW/col2w.if1 : endommag\xE9 : "},
+         true},  // its two whole records
+        {"no index", [&] { fs::remove(fat); },
+         {"- TamrixW/Fat.if1: missing"}, {"- TamrixW/Fat.if1 : absent"}, true},
+        {"index of another table", [&] { WriteBytes(fat, std::string("\x07\x00\x09\x00\x01\x00", 6)); },
+         {"- TamrixW/Fat.if1: damaged: "}, {"- TamrixW/Fat.if1 : endommag\xE9 : "}, true},
+        {"French names garbled, English ones missing, version damaged",
+         [&] {
+             std::string names = ReadBytes(french);
+             names[names.find('\n') + 1] = '#';  // hydrogen's symbol
+             WriteBytes(french, names);
+             fs::remove(ProgramFolder() / "IFilesW" / "nameng.if0");
+             WriteBytes(ref, "short");
+         },
+         {"- IFilesW/nameng.if0: missing",
+          "- IFilesW/namfra.if0: damaged: line 2: the symbol of Z = 1 is not a chemical symbol",
+          "- TamrixW/Ref.if1: damaged: "},
+         {"- IFilesW/nameng.if0 : absent", "- IFilesW/namfra.if0 : endommag\xE9 : line 2",
+          "- TamrixW/Ref.if1 : endommag\xE9 : "},
+         true},
     };
+    // A folder whose path is beyond the system's limit: no file in it can be opened.
+    const std::optional<std::string> tooLong = DataFolderProblem(fs::path("/") / std::string(4100, 'v'));
+    ASSERT_TRUE(tooLong);
+    EXPECT_NE(tooLong->find("the folder's path is too long for the system"), std::string::npos) << *tooLong;
+    EXPECT_NE(tooLong->find("le chemin du dossier est trop long"), std::string::npos) << *tooLong;
+
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove_all(ProgramFolder() / "TamrixW");
-        c.prepare();
+        install();
+        c.damage();
         m_desktop.ClearCalls();
         OpenFrame();
         m_frame->WarnIfDataMissing();
         const std::vector<DesktopCall> messages = m_desktop.CallsOf(DesktopCall::Kind::Message);
-        if (c.english[0] == '\0') {
+        if (c.english.empty()) {
             EXPECT_TRUE(messages.empty());
         } else {
             ASSERT_EQ(messages.size(), 1u);
             const std::string& text = messages[0].text;
-            EXPECT_NE(text.find(c.english), std::string::npos) << text;
-            EXPECT_NE(text.find(c.french), std::string::npos) << text;
+            const std::size_t frenchPart = text.find("\n\n");
+            ASSERT_NE(frenchPart, std::string::npos) << text;
             EXPECT_NE(text.find("Folder looked in: " + ProgramFolder().string()), std::string::npos) << text;
             EXPECT_NE(text.find("Dossier examin\xE9 : " + ProgramFolder().string()), std::string::npos) << text;
+            for (const std::string& line : c.english)
+                EXPECT_LT(text.find(line), frenchPart) << line << "\n" << text;
+            for (const std::string& line : c.french) {
+                const std::size_t at = text.find(line, frenchPart);
+                EXPECT_NE(at, std::string::npos) << line << "\n" << text;
+            }
             EXPECT_EQ(messages[0].buttons, MessageButtons::Ok);
             EXPECT_EQ(messages[0].icon, MessageIcon::Warning);
-            // Still usable: the language switch and the closing question work.
-            m_view->RunCommand(ID_LANGUAGE_FRENCH);
-            EXPECT_FALSE(m_view->m_bEnglish);
         }
+        // Still usable: the chart shows what is sound, the language switch works.
+        PaintNow();
+        const std::string count = m_frame->GetStatusBar()->GetStatusText(1).utf8_string();
+        EXPECT_EQ(count != "Number of displayed nuclides : 0", c.chartShown) << count;
+        m_view->RunCommand(ID_LANGUAGE_FRENCH);
+        EXPECT_FALSE(m_view->m_bEnglish);
         m_desktop.QueueMessageAnswer(MessageAnswer::No);
         EXPECT_TRUE(CloseFrame());
     }

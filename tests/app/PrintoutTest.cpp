@@ -36,7 +36,7 @@ public:
         double scaleY = 0.0;
         dc->GetUserScale(&scale, &scaleY);
         origin = dc->GetDeviceOrigin();
-        if (auto* memory = wxDynamicCast(dc, wxMemoryDC))
+        if (auto* memory = dynamic_cast<wxMemoryDC*>(dc))
             picture = memory->GetSelectedBitmap().ConvertToImage();
         return done;
     }

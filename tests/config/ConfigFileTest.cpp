@@ -415,6 +415,11 @@ TEST_F(TempFolder, SaveFailsWithAReasonWhenNoFolderCanBeWritten)
     Spit(m_dir / "afile", "x");  // a file where the user folder should be
     auto again = SaveConfig(m_dir / "missing", m_dir / "afile" / "vantrel", DistinctRecord());
     ASSERT_FALSE(again);
+    // What happened to the settings folder is said, not what a write into it would say next.
+    const std::string why = again.error().Message();
+    EXPECT_NE(why.find("cannot create the settings folder"), std::string::npos) << why;
+    EXPECT_NE(why.find((m_dir / "afile" / "vantrel").string()), std::string::npos) << why;
+    EXPECT_NE(why.find("Not a directory"), std::string::npos) << why;
 }
 
 TEST(UserConfigFolder, FollowsXdgThenHomeWithAFolderPerInstallation)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace vtr {
@@ -55,6 +56,11 @@ TEST(WavFile, DurationFromTheHeader)
     // A header written before the length was known: the bytes there count.
     EXPECT_EQ(WavDurationMs(Wav(1, 0xFFFFFFFF, 4410)), 100);
     EXPECT_FALSE(WavDurationMs(Wav(3, 44100, 44100)));  // not PCM
+    // A byte rate of 1 with 3 MB of data: more milliseconds than an int holds, never negative.
+    std::string slow = Wav(1, 3'000'000, 3'000'000);
+    slow[28] = 1;
+    slow[29] = slow[30] = slow[31] = 0;
+    EXPECT_EQ(WavDurationMs(slow), std::numeric_limits<int>::max());
     EXPECT_FALSE(WavDurationMs("RIFF1234WAVEfmt "));
     EXPECT_FALSE(WavDurationMs("not a sound at all"));
     EXPECT_FALSE(WavDurationMs(""));

@@ -56,12 +56,12 @@ DialogPtr Make(const std::filesystem::path& folder, bool english, bool selectNuc
 
 wxTextCtrl* Entry(wxWindow* dialog)
 {
-    return wxDynamicCast(dialog->FindWindow(CSautStdDlg::kEntryId), wxTextCtrl);
+    return dynamic_cast<wxTextCtrl*>(dialog->FindWindow(CSautStdDlg::kEntryId));
 }
 
 wxStaticText* Prompt(wxWindow* dialog)
 {
-    return wxDynamicCast(dialog->FindWindow(CSautStdDlg::kPromptId), wxStaticText);
+    return dynamic_cast<wxStaticText*>(dialog->FindWindow(CSautStdDlg::kPromptId));
 }
 
 void Click(wxWindow* dialog, int id)

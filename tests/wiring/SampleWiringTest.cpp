@@ -4,6 +4,8 @@
 
 #include "tests/wiring/WiringFixture.h"
 
+#include "control/DataFolderCheck.h"
+
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 #include "view/CommandIds.h"
@@ -93,5 +95,13 @@ TEST_F(SampleWiringTest, IronFiftySixInBothChartsAndBothLanguages)
 }
 
 }  // namespace
+
+// The installation built with the program is sound: the start-up check says nothing about it.
+TEST(SampleInstallationCheck, TheBuiltInstallationHasNoDamagedFile)
+{
+    const std::vector<DataFileProblem> problems = FindDataFileProblems(VANTREL_SAMPLE_FOLDER);
+    for (const DataFileProblem& p : problems)
+        ADD_FAILURE() << p.file << ": " << p.english;
+}
 
 }  // namespace vtr::test
