@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of the readers of users' and possibly damaged files with clang
 # (libFuzzer, address and undefined-behaviour sanitizers) and runs each for a bounded time from a
-# seed corpus: the sample files, and small valid files written here. Exits non-zero when a
-# target finds a fault.
-# FUZZ_SECONDS sets the time per target (default 20: six targets, about two minutes).
+# seed corpus: the sample installation's files, and small valid files written here (and by
+# fuzz/seeds.sh). Exits non-zero when a target finds a fault.
+# FUZZ_SECONDS sets the time per target (default 6: 24 targets, about two and a half minutes).
 # Prints one line per step (the build, then each target with its runs and its result); the tools'
 # output goes to logs in FUZZ_LOG_DIR (default build-fuzz/logs). A failing step prints the end of
 # its log; every target runs even when an earlier one found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-seconds=${FUZZ_SECONDS:-20}
+seconds=${FUZZ_SECONDS:-6}
 build="$root/build-fuzz"
 logs=${FUZZ_LOG_DIR:-$build/logs}
 work=$(mktemp -d)
@@ -81,7 +81,12 @@ run_target() {
   shift
   local corpus="$work/$target"
   mkdir -p "$corpus"
-  cp "$@" "$corpus"/
+  # Numbered, so seeds of one name from two folders both go in.
+  local i=0 seed
+  for seed in "$@"; do
+    i=$((i + 1))
+    cp "$seed" "$corpus/$i-$(basename "$seed")"
+  done
   # libFuzzer exits non-zero on a finding; the input that caused it is kept in build-fuzz/.
   mkdir -p "$build/findings"
   STEP_DETAIL=fuzz_summary STEP_ON_FAILURE=fuzz_failure step "fuzz $target (${seconds}s)" "$logs/fuzz-$target.log" \
@@ -90,13 +95,49 @@ run_target() {
     failures=$((failures + 1))
 }
 
-run_target personal_file_fuzzer "$root"/sample/PersonalW/*.per
-run_target colouring_description_fuzzer "$root"/sample/PersonalW/*.cmp
-run_target complementary_file_fuzzer "$seeds/three.bin"
-run_target config_record_fuzzer "$seeds/config.cfg"
-run_target nuclide_text_fuzzer "$seeds/atomes.if1"
-run_target version_date_fuzzer "$seeds/Ref.if1"
+# The sample installation's files seed the readers of the installed data (after scripts/test.sh's
+# build there is nothing left to build).
+bin="$root/build/bin"
+build_sample() {
+  vantrel_configure "$root" "$root/build" "${VANTREL_BUILD_OPTIONS[@]}" &&
+    cmake --build "$root/build" -j "$jobs" --target vantrel_sample_installation
+}
+if ! STEP_ON_FAILURE=build_log_errors step "sample installation (build/)" "$logs/fuzz-sample.log" build_sample; then
+  exit 1
+fi
+S="$work/sample-seeds"
+if ! step "fuzz seeds (fuzz/seeds.sh)" "$logs/fuzz-seeds.log" bash "$root/fuzz/seeds.sh" "$bin" "$S"; then
+  exit 1
+fi
+
+targets=0
+run() { targets=$((targets + 1)); run_target "$@"; }
+run personal_file_fuzzer "$root"/sample/PersonalW/*.per
+run colouring_description_fuzzer "$root"/sample/PersonalW/*.cmp
+run complementary_file_fuzzer "$seeds/three.bin"
+run config_record_fuzzer "$seeds/config.cfg"
+run nuclide_text_fuzzer "$seeds/atomes.if1"
+run version_date_fuzzer "$seeds/Ref.if1" "$bin/TamrixW/Ref.if1"
+run nuclide_table_fuzzer "$bin/TamrixW/col2w.if1"
+run element_names_fuzzer "$bin/IFilesW/nameng.if0" "$bin/IFilesW/namfra.if0"
+run nuclide_text_lookup_fuzzer "$S/nuclide_text_lookup.seed"
+run fat_index_fuzzer "$bin/TamrixW/Fat.if1"
+run contour_file_fuzzer "$bin/KelbrinW/contour.bin"
+run cp1252_fuzzer "$bin/TamrixW/infobf.doc" "$bin/IFilesW/namfra.if0" "$bin/TamrixW/comm.dat" "$bin/GruvelW/Fe.56"
+run config_file_fuzzer "$S/config.cfg"
+run nubase_table_fuzzer "$S/nubase.txt"
+run qvalue_fuzzer "$S/qvalue.seed"
+run decay_table_fuzzer "$bin/TamrixW/atofil.if1"
+run theory_files_fuzzer "$S/Theo.bin" "$S/theory_with_fat.seed"
+run drip_file_fuzzer "$bin/KelbrinW/Drip.bin"
+run relief_file_fuzzer "$bin/TamrixW/vtr3dm.if1" "$bin/TamrixW/vtr3d.if1" "$bin/TamrixW/vtr3d.epp"
+run reference_files_fuzzer "$bin/TamrixW/comref.dat" "$bin/TamrixW/comm.dat" "$bin/TamrixW/tamref.dat" \
+    "$bin/TamrixW/coden.dat"
+run help_texts_fuzzer "$bin/TamrixW/helpbf.doc" "$bin/TamrixW/infobe.doc" "$bin/TamrixW/infobf.doc"
+run educational_text_fuzzer "$bin/GruvelW/Fe.56" "$bin/GruvelW/H.1" "$bin/GruvelW/U.235"
+run wav_file_fuzzer "$bin/Sons/af.wav" "$bin/Sons/ae.wav"
+run text_fields_fuzzer "$S/field-flags.txt" "$S/field-decay.txt" "$S/field-integer.txt"
 if [ "$failures" -gt 0 ]; then
-  echo "fuzzing: $failures of 6 targets found a fault"
+  echo "fuzzing: $failures of $targets targets found a fault"
   exit 1
 fi

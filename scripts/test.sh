@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, and runs every test: the
 # full build under Xvfb in a French locale, then the data layer and the console tools under the
-# sanitizers, then the fuzz targets for a bounded time.
+# sanitizers, then the window's tests under the sanitizers, then the fuzz targets for a bounded
+# time.
 # Prints one line per step; each tool's own output goes to a log in build/logs/. A failing step
 # also prints the end of its log (for the tests: the failing tests and their output). A step
 # whose build failed skips its tests; the others still run. Ends with the line
@@ -79,6 +80,24 @@ tests_sanitizer() (
   cd "$root/build-san" && ctest --output-on-failure -j "$jobs"
 )
 
+# Sanitizer build of the window: the real frame and view driven as a user would (every menu of
+# every chart kind, each display mode, the regional chart, captures, printing, quitting with
+# save). GTK and its libraries keep memory until exit by design, so leaks are not checked here.
+gui_sanitizer_tests="vantrel_wiring_tests vantrel_app_tests vantrel_menus_gui_tests"
+# shellcheck disable=SC2086 # one word per target
+build_sanitizer_gui() {
+  vantrel_configure "$root" "$root/build-san-gui" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DVANTREL_WERROR=ON -DVANTREL_SANITIZE=ON -DVANTREL_GUI=ON \
+      -DVANTREL_TEST_LOCALE=fr_FR.UTF-8 &&
+    cmake --build "$root/build-san-gui" -j "$jobs" --target $gui_sanitizer_tests
+}
+
+tests_sanitizer_gui() (
+  cd "$root/build-san-gui" &&
+    ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1920x1200x24" \
+      ctest --output-on-failure -j "$jobs" -L "${gui_sanitizer_tests// /|}"
+)
+
 # run_tests <label> <log> <function>: one ctest run, its counts on the line and in the total.
 run_tests() {
   local label=$1 log=$2
@@ -104,6 +123,14 @@ if STEP_ON_FAILURE=build_log_errors step "sanitizer build (build-san/)" "$logs/s
 else
   failed_steps+=("sanitizer build")
   step_skipped "sanitizer tests (build-san/)" "the build failed"
+fi
+
+if STEP_ON_FAILURE=build_log_errors step "sanitizer GUI build (build-san-gui/)" \
+    "$logs/sanitizer-gui-build.log" build_sanitizer_gui; then
+  run_tests "sanitizer GUI tests (build-san-gui/)" "$logs/sanitizer-gui-tests.log" tests_sanitizer_gui
+else
+  failed_steps+=("sanitizer GUI build")
+  step_skipped "sanitizer GUI tests (build-san-gui/)" "the build failed"
 fi
 
 # The fuzz script prints its own line per step (build, then each target with its runs).
