@@ -109,7 +109,7 @@ void CMainFrame::ShowVersionDate(bool english)
 {
     if (m_view == nullptr)
         return;
-    Result<VersionDate> date = ReadVersionDate(m_view->DataPath("TamrixW/Ref.if1"));
+    Result<VersionDate> date = ReadVersionDate(m_view->DataPath(kVersionDatePath));
     m_view->SetStatusPane(kVersionPane, date ? FormatVersionText(*date, english) : std::string());
 }
 

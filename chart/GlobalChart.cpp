@@ -21,7 +21,6 @@ namespace {
 // N is a byte in the nuclide table; a Z or dripline value beyond this range is damaged data
 // (and would overflow the pixel arithmetic), never a nuclide of the chart.
 constexpr int kLargestChartNumber = 255;
-constexpr std::string_view kVersionFilePath = "TamrixW/Ref.if1";
 
 Pen LinePen(Rgb colour)
 {
@@ -180,7 +179,7 @@ void DrawContour(Canvas& c, const ViewState& s, const GlobalChartGeometry& g)
 
 std::string VersionLineOf(const ViewState& s, bool englishUI)
 {
-    Result<VersionDate> date = ReadVersionDate(ResolveDataPath(s.m_strFolder, kVersionFilePath));
+    Result<VersionDate> date = ReadVersionDate(ResolveDataPath(s.m_strFolder, kVersionDatePath));
     return date ? GlobalVersionLine(*date, englishUI) : std::string();
 }
 

@@ -36,9 +36,6 @@ struct AdvancedSelectionResult {
 // The search mode set by the radio buttons; None until one is clicked.
 enum class AdvancedSearchMode { None = 0, ProtonsNeutrons = 1, MassProtons = 2, Symbol = 3 };
 
-// The French element-name file, whose symbols the lookup reads (resolve with ResolveDataPath).
-inline constexpr std::string_view kFrenchElementNamesPath = "IFilesW/namfra.if0";
-
 // Characters of an edit that are read: a number or a symbol has at most three.
 inline constexpr std::size_t kAdvancedEditChars = 3;
 

@@ -16,10 +16,6 @@ namespace vtr {
 
 namespace {
 
-constexpr std::string_view kEnglishNamesPath = "IFilesW/nameng.if0";
-constexpr std::string_view kFrenchNamesPath = "IFilesW/namfra.if0";
-constexpr std::string_view kVersionPath = "TamrixW/Ref.if1";
-
 std::string Detail(const DataError& error)
 {
     std::string detail = error.where.empty() ? error.why : error.where + ": " + error.why;
@@ -113,12 +109,12 @@ void CheckNames(const std::filesystem::path& folder, std::string_view file,
 // A missing version file only leaves the version line out; one that is there must read.
 void CheckVersion(const std::filesystem::path& folder, std::vector<DataFileProblem>& problems)
 {
-    const std::filesystem::path path = ResolveDataPath(folder, kVersionPath);
+    const std::filesystem::path path = ResolveDataPath(folder, kVersionDatePath);
     if (!Exists(path))
         return;
     const Result<VersionDate> date = ReadVersionDate(path);
     if (!date)
-        problems.push_back(Damaged(kVersionPath, Detail(date.error())));
+        problems.push_back(Damaged(kVersionDatePath, Detail(date.error())));
 }
 
 }  // namespace
@@ -140,8 +136,8 @@ std::vector<DataFileProblem> FindDataFileProblems(const std::filesystem::path& p
         return {{"TamrixW", "the data folder is missing", "le dossier de donn\xE9" "es manque"}};
     std::vector<DataFileProblem> problems;
     CheckTables(programFolder, problems);
-    CheckNames(programFolder, kEnglishNamesPath, problems);
-    CheckNames(programFolder, kFrenchNamesPath, problems);
+    CheckNames(programFolder, kEnglishElementNamesPath, problems);
+    CheckNames(programFolder, kFrenchElementNamesPath, problems);
     CheckVersion(programFolder, problems);
     return problems;
 }

@@ -85,7 +85,7 @@ std::optional<ElementNames> ReadNames(const std::filesystem::path& programFolder
 
 std::string_view ElementNameFileFor(bool english)
 {
-    return english ? "IFilesW/nameng.if0" : "IFilesW/namfra.if0";
+    return english ? kEnglishElementNamesPath : kFrenchElementNamesPath;
 }
 
 std::vector<std::string> LetterListEntries(bool english)

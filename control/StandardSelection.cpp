@@ -224,7 +224,7 @@ std::optional<int> BoundedEntryNumber(std::string_view digits)
 StandardSelectionData ReadStandardSelectionData(const std::filesystem::path& folder)
 {
     StandardSelectionData data;
-    if (Result<ElementNames> names = ReadElementNameFile(ResolveDataPath(folder, kStandardSelectionNameFile)))
+    if (Result<ElementNames> names = ReadElementNameFile(ResolveDataPath(folder, kFrenchElementNamesPath)))
         data.names = std::move(*names);
     if (Result<std::vector<NuclideRecord>> table = ReadNuclideTable(ResolveDataPath(folder, kNuclideTablePath)))
         data.table = std::move(*table);

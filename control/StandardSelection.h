@@ -67,10 +67,6 @@ struct StandardSelectionData {
     std::vector<NuclideRecord> table;  // the nuclide table; empty when it cannot be read
 };
 
-// The French element-name file relative to the program folder (its symbols and the mass
-// numbers of the reference isotopes).
-inline constexpr std::string_view kStandardSelectionNameFile = "IFilesW/namfra.if0";
-
 // Reads both files from the program folder; a file that cannot be read gives nothing to find.
 StandardSelectionData ReadStandardSelectionData(const std::filesystem::path& folder);
 

@@ -10,9 +10,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vtr {
+
+// The two name files, relative to the program folder (resolve with ResolveDataPath).
+inline constexpr std::string_view kEnglishElementNamesPath = "IFilesW/nameng.if0";
+inline constexpr std::string_view kFrenchElementNamesPath = "IFilesW/namfra.if0";
 
 // Lines a name file may hold; lines beyond are not read.
 inline constexpr int kElementNameLines = 130;

@@ -13,6 +13,9 @@
 
 namespace vtr {
 
+// The version file, relative to the program folder (resolve with ResolveDataPath).
+inline constexpr std::string_view kVersionDatePath = "TamrixW/Ref.if1";
+
 inline constexpr std::size_t kVersionDateOffset = 59;
 // Longest token accepted; a longer one means the file is not a version file.
 inline constexpr std::size_t kVersionTokenMax = 12;

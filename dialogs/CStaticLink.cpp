@@ -27,6 +27,49 @@ void SetLinkCursor(wxWindow& window)
 
 }  // namespace
 
+template <class Window>
+void LinkWindow<Window>::BecomeLink()
+{
+    SetLinkCursor(*this);
+    this->Bind(wxEVT_LEFT_UP, &LinkWindow::OnLeftUp, this);
+}
+
+template <class Window>
+void LinkWindow<Window>::MarkVisited()
+{
+    m_bVisited = true;
+    ShowVisited();
+}
+
+template <class Window>
+bool LinkWindow<Window>::Navigate()
+{
+    if (!OpenLinkTarget(m_target, ShellOpen))
+        return false;
+    MarkVisited();
+    return true;
+}
+
+template <class Window>
+void LinkWindow<Window>::Click()
+{
+    // The window text is tried as it stands; the target set by the owner stays for later clicks.
+    if (ClickLink(m_target, WindowTextOf(*this), ShellOpen) == LinkAttempt::None)
+        TheDesktop().MessageBeep();
+    else
+        MarkVisited();
+}
+
+template <class Window>
+void LinkWindow<Window>::OnLeftUp(wxMouseEvent& event)
+{
+    Click();
+    event.Skip();
+}
+
+template class LinkWindow<wxGenericStaticText>;
+template class LinkWindow<wxGenericStaticBitmap>;
+
 const wxColour CStaticLink::kUnvisitedColour(0, 0, 255);
 const wxColour CStaticLink::kVisitedColour(128, 0, 128);
 
@@ -39,83 +82,24 @@ const wxCursor& CStaticLink::LinkCursor()
 
 CStaticLink::CStaticLink(wxWindow* parent, int id, const wxString& label, const wxPoint& pos,
                          const wxSize& size, std::string target)
-    : wxGenericStaticText(parent, id, label, pos, size), m_target(std::move(target))
+    : LinkWindow(std::move(target), parent, id, label, pos, size)
 {
     wxFont font = GetFont();
     font.SetUnderlined(false);
     SetFont(font);
     SetForegroundColour(kUnvisitedColour);
-    SetLinkCursor(*this);
-    Bind(wxEVT_LEFT_UP, &CStaticLink::OnLeftUp, this);
 }
 
-void CStaticLink::SetTarget(std::string target) { m_target = std::move(target); }
-
-void CStaticLink::MarkVisited()
+void CStaticLink::ShowVisited()
 {
-    m_bVisited = true;
     SetForegroundColour(kVisitedColour);
     Refresh();
 }
 
-bool CStaticLink::Navigate()
-{
-    if (!OpenLinkTarget(m_target, ShellOpen))
-        return false;
-    MarkVisited();
-    return true;
-}
-
-void CStaticLink::Click()
-{
-    // The window text is tried as it stands; the target set by the owner stays for later clicks.
-    switch (ClickLink(m_target, WindowTextOf(*this), ShellOpen)) {
-    case LinkAttempt::Target:
-    case LinkAttempt::WindowText:
-        MarkVisited();
-        break;
-    case LinkAttempt::None:
-        TheDesktop().MessageBeep();
-        break;
-    }
-}
-
-void CStaticLink::OnLeftUp(wxMouseEvent& event)
-{
-    Click();
-    event.Skip();
-}
-
 CBitmapLink::CBitmapLink(wxWindow* parent, int id, const wxBitmap& bitmap, const wxPoint& pos,
                          const wxSize& size, std::string target)
-    : wxGenericStaticBitmap(parent, id, bitmap, pos, size), m_target(std::move(target))
+    : LinkWindow(std::move(target), parent, id, bitmap, pos, size)
 {
-    SetLinkCursor(*this);
-    Bind(wxEVT_LEFT_UP, &CBitmapLink::OnLeftUp, this);
-}
-
-void CBitmapLink::SetTarget(std::string target) { m_target = std::move(target); }
-
-bool CBitmapLink::Navigate()
-{
-    if (!OpenLinkTarget(m_target, ShellOpen))
-        return false;
-    m_bVisited = true;
-    return true;
-}
-
-void CBitmapLink::Click()
-{
-    if (ClickLink(m_target, WindowTextOf(*this), ShellOpen) == LinkAttempt::None)
-        TheDesktop().MessageBeep();
-    else
-        m_bVisited = true;
-}
-
-void CBitmapLink::OnLeftUp(wxMouseEvent& event)
-{
-    Click();
-    event.Skip();
 }
 
 }  // namespace vtr

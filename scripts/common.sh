@@ -65,17 +65,22 @@ step_log_tail() {
   echo "----"
 }
 
-# The failing build's log from its first error (a compiler's, ninja's or CMake's), where the
-# cause is, rather than its end, which other jobs' output may fill. The last lines when no error
-# line is found.
-build_log_errors() {
-  local log=$1 first
-  first=$(grep -n -m 1 -E '^FAILED: |error:|CMake Error' "$log" | cut -d: -f1) || true
+# log_from_first <log> <extended regex> <what the line is>: the log from its first line that
+# matches, where the cause is, rather than its end; the last lines when no line matches.
+log_from_first() {
+  local log=$1 pattern=$2 what=$3 first
+  first=$(grep -n -m 1 -E "$pattern" "$log" | cut -d: -f1) || true
   if [ -z "$first" ]; then
     step_log_tail "$log"
     return
   fi
-  echo "---- ${log#"$PWD"/} from its first error (line $first of $(wc -l <"$log")):"
+  echo "---- ${log#"$PWD"/} from its $what (line $first of $(wc -l <"$log")):"
   sed -n "${first},$((first + STEP_TAIL_LINES - 1))p" "$log" | sed 's/^/    /'
   echo "----"
+}
+
+# The failing build's log from its first error (a compiler's, ninja's or CMake's): the end of
+# the log may be other jobs' output.
+build_log_errors() {
+  log_from_first "$1" '^FAILED: |error:|CMake Error' "first error"
 }

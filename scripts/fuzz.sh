@@ -64,15 +64,7 @@ fuzz_summary() {
 # A finding's report from its first error line (the sanitizer's or libFuzzer's, with the stack),
 # not the end of the coverage lines before it.
 fuzz_failure() {
-  local log=$1 first
-  first=$(grep -n -m 1 -E 'ERROR: |runtime error: |ALARM: ' "$log" | cut -d: -f1) || true
-  if [ -z "$first" ]; then
-    step_log_tail "$log"
-    return
-  fi
-  echo "---- ${log#"$PWD"/} from its report (line $first of $(wc -l <"$log")):"
-  sed -n "${first},$((first + STEP_TAIL_LINES - 1))p" "$log" | sed 's/^/    /'
-  echo "----"
+  log_from_first "$1" 'ERROR: |runtime error: |ALARM: ' "report"
 }
 
 failures=0

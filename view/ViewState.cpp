@@ -44,7 +44,7 @@ void ViewState::LoadElementNames()
 {
     // The French file gives the symbols and French names, the English file the English names.
     // A missing file leaves its names (and for the French one the symbols) empty.
-    if (Result<ElementNames> fr = ReadElementNameFile(DataPath("IFilesW/namfra.if0")); fr) {
+    if (Result<ElementNames> fr = ReadElementNameFile(DataPath(kFrenchElementNamesPath)); fr) {
         const int count = std::min(fr->Count(), kElementNameLines);
         for (int z = 0; z < count; ++z) {
             m_symbols[static_cast<std::size_t>(z)] = fr->SymbolBytes(z);
@@ -52,7 +52,7 @@ void ViewState::LoadElementNames()
         }
         m_symbols[static_cast<std::size_t>(count)] = ElementSymbol{};
     }
-    if (Result<ElementNames> en = ReadElementNameFile(DataPath("IFilesW/nameng.if0")); en) {
+    if (Result<ElementNames> en = ReadElementNameFile(DataPath(kEnglishElementNamesPath)); en) {
         const int count = std::min(en->Count(), kElementNameLines);
         for (int z = 0; z < count; ++z)
             m_strNameEn[static_cast<std::size_t>(z)] = en->Name(z);

@@ -1,7 +1,6 @@
 // The checks of the nuclide table and its first-record index, on bytes and on files.
 #include <gtest/gtest.h>
 
-#include <random>
 #include <variant>
 
 #include "data/BinaryIo.h"
@@ -43,15 +42,6 @@ std::string IndexBytes(const std::vector<int>& entries)
     std::string bytes(2 * entries.size(), '\0');
     for (std::size_t a = 0; a < entries.size(); ++a)
         StoreLe16(bytes.data() + 2 * a, static_cast<std::uint16_t>(entries[a]));
-    return bytes;
-}
-
-std::string RandomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
     return bytes;
 }
 
@@ -126,7 +116,7 @@ TEST(TableCheck, DamagedNuclideTablesAreNamedWithTheirFault)
     }
     // Random bytes of a whole number of records are never taken for a table.
     for (unsigned seed = 1; seed <= 50; ++seed)
-        EXPECT_TRUE(CheckNuclideTable(RandomBytes(12 * 50, seed), "t")) << seed;
+        EXPECT_TRUE(CheckNuclideTable(fixtures::RandomBytes(12 * 50, seed), "t")) << seed;
 }
 
 TEST(TableCheck, IndexOfTheTable)
@@ -171,7 +161,7 @@ TEST(TableCheck, IndexOfTheTable)
         {"skipping records of its mass number", IndexBytes({0, 0, 2, 3, 4}),
          "entry for A = 4: record index 4 lies past record 3, the first of mass number 4 or more: "
          "the index does not belong to this nuclide table"},
-        {"random", RandomBytes(600, 7), ""},
+        {"random", fixtures::RandomBytes(600, 7), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -29,6 +29,7 @@ using vtr::testing::SettleDisplay;
 
 using fixtures::TempDir;
 
+using vtr::testing::Click;
 using vtr::testing::Cp;
 
 using vtr::testing::DialogCloser;
@@ -37,15 +38,6 @@ using DialogPtr = std::unique_ptr<CBasePersoDlg, DialogCloser>;
 DialogPtr Make(const std::filesystem::path& file, bool english, const std::string& key)
 {
     return DialogPtr(new CBasePersoDlg(PersonalBaseInput{file, english, key}));
-}
-
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
 }
 
 void PressEscape(wxWindow* dialog)

@@ -33,6 +33,7 @@ using vtr::testing::SettleDisplay;
 using fixtures::MakeComplementaryHeader;
 using fixtures::TempDir;
 
+using vtr::testing::Click;
 using vtr::testing::Cp;
 
 using vtr::testing::DialogCloser;
@@ -41,15 +42,6 @@ using DialogPtr = std::unique_ptr<CColCompDlg, DialogCloser>;
 DialogPtr Make(const std::filesystem::path& programFolder, bool english)
 {
     return DialogPtr(new CColCompDlg(ComplementaryDialogInput{programFolder, english}));
-}
-
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
 }
 
 void PressEscape(wxWindow* dialog)

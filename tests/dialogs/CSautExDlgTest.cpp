@@ -67,11 +67,7 @@ void Flush() { wxTheApp->ProcessPendingEvents(); }
 
 void Click(wxWindow* dialog, int id)
 {
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
+    vtr::testing::Click(dialog, id);
     Flush();
 }
 

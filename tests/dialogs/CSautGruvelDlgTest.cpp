@@ -34,6 +34,8 @@
 namespace vtr {
 namespace {
 
+using vtr::testing::Click;
+
 using vtr::testing::SaveShot;
 using vtr::testing::SettleDisplay;
 
@@ -82,15 +84,6 @@ T* Control(wxWindow* dialog, int id)
     T* control = dynamic_cast<T*>(window);
     EXPECT_NE(control, nullptr) << id;
     return control;
-}
-
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
 }
 
 void ChooseLetter(CSautGruvelDlg& dialog, int index)

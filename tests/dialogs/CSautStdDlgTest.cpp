@@ -28,6 +28,7 @@ namespace {
 using vtr::testing::SaveShot;
 using vtr::testing::SettleDisplay;
 
+using vtr::testing::Click;
 using vtr::testing::Cp;
 
 using vtr::testing::DialogCloser;
@@ -62,15 +63,6 @@ wxTextCtrl* Entry(wxWindow* dialog)
 wxStaticText* Prompt(wxWindow* dialog)
 {
     return dynamic_cast<wxStaticText*>(dialog->FindWindow(CSautStdDlg::kPromptId));
-}
-
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
 }
 
 // Types a text into the entry line and confirms it with the OK button.

@@ -23,6 +23,8 @@
 namespace vtr {
 namespace {
 
+using vtr::testing::Click;
+
 using vtr::testing::SaveShot;
 using vtr::testing::SettleDisplay;
 
@@ -44,15 +46,6 @@ std::unique_ptr<CSelDonneesBaseDlg> Make(bool english)
 using vtr::testing::DialogCloser;
 
 // What a click on an enabled button sends: its button event, from the button.
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
-}
-
 void PressEscape(wxWindow* dialog)
 {
     wxKeyEvent event(wxEVT_CHAR_HOOK);

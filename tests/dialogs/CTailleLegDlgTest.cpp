@@ -25,6 +25,8 @@
 namespace vtr {
 namespace {
 
+using vtr::testing::Click;
+
 using vtr::testing::SaveShot;
 using vtr::testing::SettleDisplay;
 
@@ -43,15 +45,6 @@ Dialog Open(bool english, int height, int width)
     Dialog dialog(new CTailleLegDlg(LegendSizeInput{english, height, width}));
     dialog->Show();
     return dialog;
-}
-
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
 }
 
 // What a click on an arrow sends: the spin button's up or down event, which may be vetoed.

@@ -9,6 +9,7 @@
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/dialog.h>
+#include <wx/event.h>
 #include <wx/utils.h>
 
 #include <filesystem>
@@ -19,6 +20,15 @@ wxString Cp(std::string_view text)
 {
     const std::string utf8 = Cp1252ToUtf8(text);
     return wxString::FromUTF8(utf8.data(), utf8.size());
+}
+
+void Click(wxWindow* dialog, int id)
+{
+    wxWindow* button = dialog->FindWindow(id);
+    ASSERT_NE(button, nullptr) << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->HandleWindowEvent(event);
 }
 
 void DialogCloser::operator()(wxDialog* dialog) const

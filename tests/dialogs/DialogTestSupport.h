@@ -8,6 +8,7 @@
 #include <wx/string.h>
 
 class wxDialog;
+class wxWindow;
 
 namespace vtr::testing {
 
@@ -21,6 +22,9 @@ wxString Cp(std::string_view text);
 struct DialogCloser {
     void operator()(wxDialog* dialog) const;
 };
+
+// A click on a dialog's button, as the button sends it.
+void Click(wxWindow* dialog, int id);
 
 // Shows the dialog, saves its client area as <shot folder>/<name>.png and hides it again.
 void SaveShot(wxDialog& dialog, const std::string& name);

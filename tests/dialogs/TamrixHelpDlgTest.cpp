@@ -33,20 +33,12 @@ using fixtures::TempDir;
 using fixtures::WriteRawFile;
 using vtr::testing::SaveShot;
 
+using vtr::testing::Click;
 using vtr::testing::Cp;
 
 using vtr::testing::DialogCloser;
 using HelpDialog = std::unique_ptr<CAideTamrixDlg, DialogCloser>;
 using InfoDialog = std::unique_ptr<CInfoTamrix, DialogCloser>;
-
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
-}
 
 wxTextCtrl* PageText(const CAideTamrixDlg& dialog, int page)
 {

@@ -32,6 +32,8 @@
 namespace vtr {
 namespace {
 
+using vtr::testing::Click;
+
 using fixtures::TempDir;
 using vtr::testing::SettleDisplay;
 
@@ -63,15 +65,6 @@ std::string LabelOf(wxWindow* dialog, int id)
 }
 
 // What a click on a button sends: its button event, from the button.
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
-}
-
 // What a click on a list box line does: the line selected, then the list's selection event.
 void SelectLine(wxWindow* dialog, int id, int index)
 {

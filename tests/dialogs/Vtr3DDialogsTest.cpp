@@ -28,6 +28,7 @@ using fixtures::TempDir;
 using fixtures::WriteRawFile;
 using vtr::testing::SaveShot;
 
+using vtr::testing::Click;
 using vtr::testing::Cp;
 
 using vtr::testing::DialogCloser;
@@ -46,15 +47,6 @@ Options3DInput Input(bool english, int relief, int speed, int width, int height,
                      const std::filesystem::path& folder = {})
 {
     return Options3DInput{folder, english, relief, speed, width, height};
-}
-
-void Click(wxWindow* dialog, int id)
-{
-    wxWindow* button = dialog->FindWindow(id);
-    ASSERT_NE(button, nullptr) << id;
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(button);
-    button->HandleWindowEvent(event);
 }
 
 wxRadioButton* Radio(wxWindow* dialog, int id) { return dynamic_cast<wxRadioButton*>(dialog->FindWindow(id)); }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <random>
 #include <string_view>
 #include <sys/wait.h>
 #include <variant>
@@ -15,6 +14,7 @@
 #include "data/DataPath.h"
 #include "data/FatIndex.h"
 #include "data/PersonalFile.h"
+#include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/indexer/IndexerTestSupport.h"
 
 namespace vtr {
@@ -176,15 +176,6 @@ TEST(DrevanixProgram, HostileFiles)
     EXPECT_NE(noFolder.output.find("CANNOT WRITE PERSONAL/mynotes.fat"), std::string::npos);
 }
 
-std::string RandomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::string bytes(size, '\0');
-    for (char& c : bytes)
-        c = static_cast<char>(random() & 0xFF);
-    return bytes;
-}
-
 // A damaged nuclide table or index is named, the run fails, and the output made from the sound
 // tables stays as it was, byte for byte, with no temporary file beside it.
 TEST(DrevanixProgram, DamagedTablesKeepTheGoodOutput)
@@ -208,14 +199,14 @@ TEST(DrevanixProgram, DamagedTablesKeepTheGoodOutput)
          [](const std::string& b) { return b.substr(0, b.size() / 2); },
          kIndex + "entry for A = 215: record index 26 is outside the nuclide table (0 to 25)\n"},
         {"random table", "TamrixW/col2w.if1",
-         [](const std::string& b) { return RandomBytes(b.size(), 1); }, kTable + "record 0: "},
+         [](const std::string& b) { return fixtures::RandomBytes(b.size(), 1); }, kTable + "record 0: "},
         {"random table of an odd size", "TamrixW/col2w.if1",
-         [](const std::string& b) { return RandomBytes(b.size() + 5, 2); }, kTable + "its size, "},
+         [](const std::string& b) { return fixtures::RandomBytes(b.size() + 5, 2); }, kTable + "its size, "},
         {"zeroed table", "TamrixW/col2w.if1",
          [](const std::string& b) { return std::string(b.size(), '\0'); },
          kTable + "record 0: Z = 0 and N = 0 is no nuclide\n"},
         {"random index", "TamrixW/Fat.if1",
-         [](const std::string& b) { return RandomBytes(b.size(), 3); }, kIndex + "entry for A = "},
+         [](const std::string& b) { return fixtures::RandomBytes(b.size(), 3); }, kIndex + "entry for A = "},
         {"empty index", "TamrixW/Fat.if1", [](const std::string&) { return std::string(); },
          kIndex + "the file is empty: it holds no entry\n"},
         {"index one byte short", "TamrixW/Fat.if1",
