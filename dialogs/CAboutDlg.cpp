@@ -135,7 +135,7 @@ void PlaceText(wxWindow* text, const wxRect& room, bool fitToText)
 
 CCreditsPage::CCreditsPage(wxWindow* parent, const CreditsPageContent& content,
                            const std::filesystem::path& programFolder, bool english)
-    : wxPanel(parent, wxID_ANY), m_content(content)
+    : wxPanel(parent, wxID_ANY)
 {
     m_programmingBox = new wxStaticBox(this, content.programmingGroupId, Cp(about::kProgrammingGroup, english));
     m_supervisionBox = new wxStaticBox(this, content.supervisionGroupId, Cp(about::kSupervisionGroup, english));

@@ -50,7 +50,6 @@ private:
     void OnSize(wxSizeEvent& event);
     void LayOut();
 
-    const CreditsPageContent& m_content;
     wxStaticBox* m_programmingBox = nullptr;
     wxStaticBox* m_supervisionBox = nullptr;
     std::vector<wxWindow*> m_programmers;

@@ -4,12 +4,30 @@
 
 # run.sh and test.sh configure build/ with exactly these options, so a test run after a run (or
 # the reverse) only builds what is still missing instead of recompiling everything for changed
-# flags. The locale only reaches the tests' environment; it changes no compiled file.
+# flags. Optimised without debug information: nobody reads it there, and it costs a third of the
+# compile time. The locale only reaches the tests' environment; it changes no compiled file.
 # shellcheck disable=SC2034 # used by the scripts that source this file
 VANTREL_BUILD_OPTIONS=(
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  -DCMAKE_BUILD_TYPE=Release
+  "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG"
   -DVANTREL_WERROR=ON
   -DVANTREL_TEST_LOCALE=fr_FR.UTF-8
+)
+
+# The one sanitizer build (build-san/), shared by test.sh and fuzz.sh: clang with the address and
+# undefined-behaviour sanitizers, assertions on, line tables for the reports' stacks. It serves
+# the plain tests (in the C locale), the window's tests (in French) and the fuzz targets, whose
+# readers' libraries it instruments for coverage.
+# shellcheck disable=SC2034
+VANTREL_SANITIZER_BUILD_OPTIONS=(
+  -DCMAKE_CXX_COMPILER=clang++
+  -DCMAKE_BUILD_TYPE=Debug
+  "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -gline-tables-only"
+  -DVANTREL_WERROR=ON
+  -DVANTREL_SANITIZE=ON
+  -DVANTREL_FUZZ=ON
+  -DVANTREL_TEST_LOCALE=C.UTF-8
+  -DVANTREL_GUI_TEST_LOCALE=fr_FR.UTF-8
 )
 
 # vantrel_configure <source> <build folder> [cmake options...]

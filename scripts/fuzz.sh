@@ -1,32 +1,37 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the readers of users' and possibly damaged files with clang
-# (libFuzzer, address and undefined-behaviour sanitizers) and runs each for a bounded time from a
-# seed corpus: the sample installation's files, and small valid files written here (and by
-# fuzz/seeds.sh). Exits non-zero when a target finds a fault.
-# FUZZ_SECONDS sets the time per target (default 6: 24 targets, about two and a half minutes).
-# Prints one line per step (the build, then each target with its runs and its result); the tools'
-# output goes to logs in FUZZ_LOG_DIR (default build-fuzz/logs). A failing step prints the end of
-# its log; every target runs even when an earlier one found a fault.
+# Builds the fuzz targets of the readers of users' and possibly damaged files in the sanitizer
+# build (build-san/: clang, libFuzzer, address and undefined-behaviour sanitizers; scripts/test.sh
+# builds it first, so nothing is left to build then) and runs each for a bounded time from a seed
+# corpus: the sample installation's files, and small valid files written here (and by
+# fuzz/seeds.sh). Runs as many targets at once as there are cores. Exits non-zero when a target
+# finds a fault.
+# FUZZ_SECONDS sets the time per target (default 6: 24 targets, about a minute and a quarter on
+# two cores).
+# Prints one line per step (the build, then each target with its runs and its result, in the
+# order below); the tools' output goes to logs in FUZZ_LOG_DIR (default build-san/logs). A failing
+# step prints the end of its log; every target runs even when an earlier one found a fault.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 seconds=${FUZZ_SECONDS:-6}
-build="$root/build-fuzz"
+build="$root/build-san"
 logs=${FUZZ_LOG_DIR:-$build/logs}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 jobs=$(nproc)
-if [ "$jobs" -gt 4 ]; then jobs=4; fi
 # shellcheck source=scripts/common.sh
 source "$root/scripts/common.sh"
 
+# The targets, and the sample installation written by the sanitized tools, whose files seed the
+# readers of the installed data.
 build_fuzz() {
-  CXX=clang++ vantrel_configure "$root/fuzz" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo &&
-    cmake --build "$build" -j "$jobs"
+  vantrel_configure "$root" "$build" "${VANTREL_SANITIZER_BUILD_OPTIONS[@]}" &&
+    cmake --build "$build" -j "$jobs" --target vantrel_fuzz_targets vantrel_sample_installation
 }
-if ! STEP_ON_FAILURE=build_log_errors step "fuzz build (build-fuzz/)" "$logs/fuzz-build.log" build_fuzz; then
+if ! STEP_ON_FAILURE=build_log_errors step "fuzz build (build-san/)" "$logs/fuzz-build.log" build_fuzz; then
   exit 1
 fi
+bin="$build/bin"
 
 # Seeds that the sample installation does not hold as files.
 seeds="$work/seeds"
@@ -67,7 +72,8 @@ fuzz_failure() {
   log_from_first "$1" 'ERROR: |runtime error: |ALARM: ' "report"
 }
 
-failures=0
+# Each target runs in the background, at most $jobs at once; its step line (and, on a finding,
+# the report) goes to a file of its own, printed in the order of the targets once all are done.
 run_target() {
   local target=$1
   shift
@@ -79,31 +85,27 @@ run_target() {
     i=$((i + 1))
     cp "$seed" "$corpus/$i-$(basename "$seed")"
   done
-  # libFuzzer exits non-zero on a finding; the input that caused it is kept in build-fuzz/.
+  # libFuzzer exits non-zero on a finding; the input that caused it is kept in build-san/findings.
   mkdir -p "$build/findings"
   STEP_DETAIL=fuzz_summary STEP_ON_FAILURE=fuzz_failure step "fuzz $target (${seconds}s)" "$logs/fuzz-$target.log" \
-      "$build/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$corpus" ||
-    failures=$((failures + 1))
+      "$build/fuzz/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
+      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$corpus"
 }
 
-# The sample installation's files seed the readers of the installed data (after scripts/test.sh's
-# build there is nothing left to build).
-bin="$root/build/bin"
-build_sample() {
-  vantrel_configure "$root" "$root/build" "${VANTREL_BUILD_OPTIONS[@]}" &&
-    cmake --build "$root/build" -j "$jobs" --target vantrel_sample_installation
-}
-if ! STEP_ON_FAILURE=build_log_errors step "sample installation (build/)" "$logs/fuzz-sample.log" build_sample; then
-  exit 1
-fi
 S="$work/sample-seeds"
 if ! step "fuzz seeds (fuzz/seeds.sh)" "$logs/fuzz-seeds.log" bash "$root/fuzz/seeds.sh" "$bin" "$S"; then
   exit 1
 fi
 
-targets=0
-run() { targets=$((targets + 1)); run_target "$@"; }
+targets=()
+run() {
+  local target=$1
+  targets+=("$target")
+  while [ "$(jobs -pr | wc -l)" -ge "$jobs" ]; do
+    wait -n || true
+  done
+  { local status=0; run_target "$@" >"$work/$target.out" 2>&1 || status=$?; echo "$status" >"$work/$target.status"; } &
+}
 run personal_file_fuzzer "$root"/sample/PersonalW/*.per
 run colouring_description_fuzzer "$root"/sample/PersonalW/*.cmp
 run complementary_file_fuzzer "$seeds/three.bin"
@@ -129,7 +131,13 @@ run help_texts_fuzzer "$bin/TamrixW/helpbf.doc" "$bin/TamrixW/infobe.doc" "$bin/
 run educational_text_fuzzer "$bin/GruvelW/Fe.56" "$bin/GruvelW/H.1" "$bin/GruvelW/U.235"
 run wav_file_fuzzer "$bin/Sons/af.wav" "$bin/Sons/ae.wav"
 run text_fields_fuzzer "$S/field-flags.txt" "$S/field-decay.txt" "$S/field-integer.txt"
+wait
+failures=0
+for target in "${targets[@]}"; do
+  cat "$work/$target.out"
+  if [ "$(cat "$work/$target.status" 2>/dev/null)" != 0 ]; then failures=$((failures + 1)); fi
+done
 if [ "$failures" -gt 0 ]; then
-  echo "fuzzing: $failures of $targets targets found a fault"
+  echo "fuzzing: $failures of ${#targets[@]} targets found a fault"
   exit 1
 fi

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors, and runs every test: the
-# full build under Xvfb in a French locale, then the data layer and the console tools under the
-# sanitizers, then the window's tests under the sanitizers, then the fuzz targets for a bounded
-# time.
+# full build under Xvfb in a French locale; then, from one sanitizer build, the plain tests (data
+# layer, console tools, the layers without wx) and the window's tests under the sanitizers, and
+# the fuzz targets for a bounded time.
 # Prints one line per step; each tool's own output goes to a log in build/logs/. A failing step
 # also prints the end of its log (for the tests: the failing tests and their output). A step
 # whose build failed skips its tests; the others still run. Ends with the line
@@ -69,31 +69,26 @@ tests_main() (
     xvfb-run -a -s "-screen 0 1920x1200x24" ctest --output-on-failure -j "$jobs"
 )
 
-# Sanitizer build: data layer, fixtures and console tools, no display needed.
+# The sanitizer build: every plain test (data layer, fixtures, console tools, the layers without
+# wx), the window's tests (the real frame and view driven as a user would: every menu of every
+# chart kind, each display mode, the regional chart, captures, printing, quitting with save), the
+# sample installation written by the sanitized tools, and the fuzz targets that scripts/fuzz.sh
+# runs. GTK and its libraries keep memory until exit by design, so leaks are not checked in the
+# window's tests.
+gui_sanitizer_tests="vantrel_wiring_tests vantrel_app_tests vantrel_menus_gui_tests"
+# shellcheck disable=SC2086 # one word per target
 build_sanitizer() {
-  vantrel_configure "$root" "$root/build-san" -DCMAKE_BUILD_TYPE=Debug -DVANTREL_WERROR=ON \
-      -DVANTREL_SANITIZE=ON -DVANTREL_GUI=OFF &&
-    cmake --build "$root/build-san" -j "$jobs"
+  vantrel_configure "$root" "$root/build-san" "${VANTREL_SANITIZER_BUILD_OPTIONS[@]}" &&
+    cmake --build "$root/build-san" -j "$jobs" --target vantrel_plain_tests $gui_sanitizer_tests \
+      vantrel_sample_installation vantrel_fuzz_targets
 }
 
 tests_sanitizer() (
-  cd "$root/build-san" && ctest --output-on-failure -j "$jobs"
+  cd "$root/build-san" && ctest --output-on-failure -j "$jobs" -L '^plain:'
 )
 
-# Sanitizer build of the window: the real frame and view driven as a user would (every menu of
-# every chart kind, each display mode, the regional chart, captures, printing, quitting with
-# save). GTK and its libraries keep memory until exit by design, so leaks are not checked here.
-gui_sanitizer_tests="vantrel_wiring_tests vantrel_app_tests vantrel_menus_gui_tests"
-# shellcheck disable=SC2086 # one word per target
-build_sanitizer_gui() {
-  vantrel_configure "$root" "$root/build-san-gui" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DVANTREL_WERROR=ON -DVANTREL_SANITIZE=ON -DVANTREL_GUI=ON \
-      -DVANTREL_TEST_LOCALE=fr_FR.UTF-8 &&
-    cmake --build "$root/build-san-gui" -j "$jobs" --target $gui_sanitizer_tests
-}
-
 tests_sanitizer_gui() (
-  cd "$root/build-san-gui" &&
+  cd "$root/build-san" &&
     ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s "-screen 0 1920x1200x24" \
       ctest --output-on-failure -j "$jobs" -L "${gui_sanitizer_tests// /|}"
 )
@@ -120,17 +115,11 @@ fi
 if STEP_ON_FAILURE=build_log_errors step "sanitizer build (build-san/)" "$logs/sanitizer-build.log" \
     build_sanitizer; then
   run_tests "sanitizer tests (build-san/)" "$logs/sanitizer-tests.log" tests_sanitizer
+  run_tests "sanitizer GUI tests (build-san/)" "$logs/sanitizer-gui-tests.log" tests_sanitizer_gui
 else
   failed_steps+=("sanitizer build")
   step_skipped "sanitizer tests (build-san/)" "the build failed"
-fi
-
-if STEP_ON_FAILURE=build_log_errors step "sanitizer GUI build (build-san-gui/)" \
-    "$logs/sanitizer-gui-build.log" build_sanitizer_gui; then
-  run_tests "sanitizer GUI tests (build-san-gui/)" "$logs/sanitizer-gui-tests.log" tests_sanitizer_gui
-else
-  failed_steps+=("sanitizer GUI build")
-  step_skipped "sanitizer GUI tests (build-san-gui/)" "the build failed"
+  step_skipped "sanitizer GUI tests (build-san/)" "the build failed"
 fi
 
 # The fuzz script prints its own line per step (build, then each target with its runs).

@@ -273,7 +273,7 @@ TEST(ScaledCanvasText, LooksAsDrawnAtTheDeviceSize)
         int height;  // logical; times the scale, whole pixels
         int width;
     } cases[] = {{0.25, 40, 16}, {0.5, 30, 12}, {0.6, 25, 10}, {0.75, 24, 8}, {1.5, 16, 6}, {4.0, 6, 2}};
-    const char* texts[] = {"Parity (Z,N) : all", "Parit\xE9 (Z,N) : tous", "Z : 26   N : 30", "D\xC9" "CROISSANCES"};
+    const char* texts[] = {"Parity (Z,N) : all", "Parit\xE9 (Z,N) : tous", "Z : 26   N : 30", ("D\xC9" "CROISSANCES")};
     for (const auto& c : cases) {
         for (const char* text : texts) {
             SCOPED_TRACE(std::to_string(c.scale) + " " + text);
