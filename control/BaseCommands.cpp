@@ -14,16 +14,7 @@ namespace vtr {
 
 namespace {
 
-constexpr int kSelectionCellSize = 171;
 constexpr std::int16_t kMaxGenerations = 8;
-
-CommandOutcome Invalidate()
-{
-    CommandOutcome out;
-    out.handled = true;
-    out.invalidate = true;
-    return out;
-}
 
 CommandOutcome WithMenus(CommandOutcome out, const ViewState& state, int chartKind)
 {
@@ -46,7 +37,7 @@ CommandOutcome ReselectForBase(ViewState& state)
     } else {
         SelectDisplayModeCommand(state, state.m_nDataType == kDisplayModeComplementary ? 0 : state.m_nDataType);
     }
-    CommandOutcome out = Invalidate();
+    CommandOutcome out = InvalidateOutcome();
     const MenuState menus = MenuStateFor(state.m_nChartKind == kGlobalChart ? kGlobalChart : kRegionalChart,
                                          state.m_nBase, false);
     out.menuAndToolBar = MenuSwitch{menus.Menu(state.m_bEnglish), kToolBarGlobal, true};
@@ -73,20 +64,20 @@ CommandOutcome ApplyNuclideSelection(ViewState& state, NuclideId nuclide, bool d
     state.m_nChartKind = kind;
     if (!decayChain)
         state.m_nNuclideClass = ClassAfterLookup(state, state.LookUpNuclideClass(nuclide));
-    return WithMenus(Invalidate(), state, kind);
+    return WithMenus(InvalidateOutcome(), state, kind);
 }
 
 CommandOutcome ShowCurrentDecayChain(ViewState& state)
 {
     state.m_nChartKind = kDecayChain;
-    return WithMenus(Invalidate(), state, kDecayChain);
+    return WithMenus(InvalidateOutcome(), state, kDecayChain);
 }
 
 CommandOutcome ChangeChainDepth(ViewState& state, int delta)
 {
     const int next = std::clamp(state.m_nGenerations + delta, 0, static_cast<int>(kMaxGenerations));
     state.m_nGenerations = static_cast<std::int16_t>(next);
-    return Invalidate();
+    return InvalidateOutcome();
 }
 
 CommandOutcome ApplyLegendSize(ViewState& state, int height, int width)
@@ -94,7 +85,7 @@ CommandOutcome ApplyLegendSize(ViewState& state, int height, int width)
     state.m_nLegendHeight = ClampLegendSize(height);
     state.m_nLegendWidth = ClampLegendSize(width);
     state.m_bRedraw = true;
-    return Invalidate();
+    return InvalidateOutcome();
 }
 
 CommandOutcome ApplyPersonalBase(ViewState& state, const std::optional<std::filesystem::path>& file)

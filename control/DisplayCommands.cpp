@@ -13,27 +13,19 @@ namespace {
 constexpr int kParityFilters = 5;
 constexpr int kSmallestZoomedCell = 8;
 
-CommandOutcome Invalidate()
-{
-    CommandOutcome out;
-    out.handled = true;
-    out.invalidate = true;
-    return out;
-}
-
 CommandOutcome Toggle(bool& flag, ViewState& state, bool redraw)
 {
     flag = !flag;
     if (redraw)
         state.m_bRedraw = true;
-    return Invalidate();
+    return InvalidateOutcome();
 }
 
 CommandOutcome SetParity(ViewState& state, int filter)
 {
     state.m_nParity = filter;
     state.m_bRedraw = true;
-    return Invalidate();
+    return InvalidateOutcome();
 }
 
 MenuSwitch SwitchOf(const MenuState& s, bool english)
@@ -51,7 +43,7 @@ bool IsDeviationLegend(LegendId id)
 CommandOutcome SwitchChart(ViewState& state, int chartKind)
 {
     const MenuState menus = MenuStateFor(chartKind, state.m_nBase, false);
-    CommandOutcome out = Invalidate();
+    CommandOutcome out = InvalidateOutcome();
     out.menuAndToolBar = SwitchOf(menus, state.m_bEnglish);
     out.accelerators = menus.accelerators;
     state.m_nChartKind = chartKind;
@@ -107,7 +99,7 @@ CommandOutcome SelectDisplayModeCommand(ViewState& state, int mode)
     state.m_bRedraw = true;
     if (state.m_b3D)
         state.m_b3DLoaded = false;  // the relief is coloured by the mode
-    return Invalidate();
+    return InvalidateOutcome();
 }
 
 CommandOutcome ZoomIn(ViewState& state, ClientSize client)
@@ -173,7 +165,7 @@ CommandOutcome RunDisplayCommand(ViewState& state, int id, ClientSize client)
         state.m_nParity = state.m_nParity >= 0 && state.m_nParity < kParityFilters
                               ? (state.m_nParity + 1) % kParityFilters
                               : 0;
-        return Invalidate();
+        return InvalidateOutcome();
     case ID_ZOOM_IN: return ZoomIn(state, client);
     case ID_ZOOM_OUT: return ZoomOut(state);
     case ID_GLOBAL_CHART:
@@ -189,7 +181,7 @@ CommandOutcome SwitchLanguage(ViewState& state, AppLanguage& app, bool english)
     app.m_bEnglishUI = english;
     state.m_bRedraw = true;
 
-    CommandOutcome out = Invalidate();
+    CommandOutcome out = InvalidateOutcome();
     out.languageChanged = true;
     // Only the chart menus carry the language entries; elsewhere the menu stays.
     if (!state.m_b3D && (state.m_nChartKind == kGlobalChart || state.m_nChartKind == kRegionalChart))

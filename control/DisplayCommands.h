@@ -34,6 +34,15 @@ struct CommandOutcome {
     bool languageChanged = false;
 };
 
+// A command handled here that repaints the whole view.
+inline CommandOutcome InvalidateOutcome()
+{
+    CommandOutcome out;
+    out.handled = true;
+    out.invalidate = true;
+    return out;
+}
+
 struct ClientSize {
     int width = 0;
     int height = 0;

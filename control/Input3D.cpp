@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kStartTurn = 0.62831855f;
 constexpr float kHalfTurn = 3.14159274f;
-constexpr int kChainCellSize = 171;
 
 void MoveEye(ViewState& s, const Vec3f& by, float k)
 {
@@ -54,8 +53,8 @@ InputOutcome PickIntoDecayChain(ViewState& state, const std::vector<NuclideBox3D
     state.m_pNuclide = *hit;
     state.m_b3D = false;
     state.m_bChainShown = false;
-    state.m_nCellWidth = kChainCellSize;
-    state.m_nCellHeight = kChainCellSize;
+    state.m_nCellWidth = kSelectionCellSize;
+    state.m_nCellHeight = kSelectionCellSize;
     InputOutcome out = OpenDecayChain(state);
     out.left3D = true;
     return out;

@@ -19,4 +19,12 @@ struct InputOutcome {
     bool left3D = false;         // the 3D view was left: its timer stops and the 2D view shows
 };
 
+// The outcome that only asks for the whole view to be drawn again.
+inline InputOutcome RedrawOutcome()
+{
+    InputOutcome out;
+    out.redraw = true;
+    return out;
+}
+
 }  // namespace vtr

@@ -9,16 +9,9 @@ namespace {
 
 constexpr int kCtrlStep = 5;
 
-InputOutcome Redraw()
-{
-    InputOutcome out;
-    out.redraw = true;
-    return out;
-}
-
 InputOutcome MoveInRegionalChart(ViewState& state, int virtualKey, bool ctrl)
 {
-    InputOutcome out = Redraw();
+    InputOutcome out = RedrawOutcome();
     if (!state.m_pNuclide)
         return out;  // the regional chart always has a current nuclide; nothing to move without
     NuclideId next = *state.m_pNuclide;
@@ -68,9 +61,9 @@ InputOutcome HandleKeyDown(ViewState& state, int virtualKey, bool ctrl)
     case kDecayChain:
         if (activate)
             return ReturnToRegionalChart(state);
-        return Redraw();
+        return RedrawOutcome();
     default:
-        return Redraw();
+        return RedrawOutcome();
     }
 }
 

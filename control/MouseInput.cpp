@@ -15,7 +15,6 @@ namespace vtr {
 namespace {
 
 constexpr int kRegionalCellSize = 48;
-constexpr int kChainCellSize = 171;
 
 // Division rounding toward minus infinity, so that a point left of or above the current cell
 // falls in the cell drawn there.
@@ -23,13 +22,6 @@ int FloorDiv(int a, int b)
 {
     const int q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
-InputOutcome Redraw()
-{
-    InputOutcome out;
-    out.redraw = true;
-    return out;
 }
 
 }  // namespace
@@ -104,7 +96,7 @@ InputOutcome HandleLeftButtonUp(ViewState& state, Point p, Size client)
             visible = !visible;
             // The cells change colour: the next paint redraws them all.
             state.m_bRedraw = true;
-            return Redraw();
+            return RedrawOutcome();
         }
         const LegendGeometry legend(client, state.m_nLegendWidth, state.m_nLegendHeight);
         if (legend.BoxContains(p))
@@ -117,14 +109,14 @@ InputOutcome HandleLeftButtonUp(ViewState& state, Point p, Size client)
         const CellOffset off = RegionalCellOffsetAt(state, p, client);
         if (off == CellOffset{})
             return OpenInformationPage(state, true);
-        InputOutcome out = Redraw();
+        InputOutcome out = RedrawOutcome();
         out.statusText = MoveCurrentNuclide(state, *RegionalNuclideAt(state, p, client));
         return out;
     }
 
     if (!state.m_pNuclide)
         return {};
-    InputOutcome out = Redraw();
+    InputOutcome out = RedrawOutcome();
     out.swapMenus = true;
     LeaveGlobalChart(state, kRegionalChart, kRegionalCellSize);
     return out;
@@ -138,7 +130,7 @@ InputOutcome HandleRightButtonUp(ViewState& state, Point p, Size client)
     case kGlobalChart: {
         if (!state.m_pNuclide)
             return {};
-        InputOutcome out = Redraw();
+        InputOutcome out = RedrawOutcome();
         if (state.m_nBase == kTheoreticalBase) {
             // The page of the theoretical base opens its dialog and returns to the regional
             // chart, which needs a zoomed cell size.
@@ -152,10 +144,10 @@ InputOutcome HandleRightButtonUp(ViewState& state, Point p, Size client)
     case kRegionalChart: {
         const std::optional<NuclideId> id = RegionalNuclideAt(state, p, client);
         if (!id)
-            return Redraw();
+            return RedrawOutcome();
         const NuclideClassLookup lookup = state.LookUpNuclideClass(*id);
         if (!lookup.Found()) {
-            InputOutcome out = Redraw();
+            InputOutcome out = RedrawOutcome();
             out.statusText = ReadyStatusText(state.m_bEnglish);
             return out;
         }
@@ -165,7 +157,7 @@ InputOutcome HandleRightButtonUp(ViewState& state, Point p, Size client)
         return out;
     }
     default:
-        return Redraw();
+        return RedrawOutcome();
     }
 }
 
@@ -176,10 +168,10 @@ InputOutcome HandleMiddleButtonDown(ViewState& state, Point p, Size client)
     if (state.m_nChartKind == kRegionalChart) {
         const std::optional<NuclideId> id = RegionalNuclideAt(state, p, client);
         if (!id)
-            return Redraw();
+            return RedrawOutcome();
         const NuclideClassLookup lookup = state.LookUpNuclideClass(*id);
         if (!lookup.Found())
-            return Redraw();
+            return RedrawOutcome();
         // The class follows the new current nuclide, so that its caption box is right when the
         // chain goes back to the regional chart.
         state.m_pNuclide = *id;
@@ -187,7 +179,7 @@ InputOutcome HandleMiddleButtonDown(ViewState& state, Point p, Size client)
         return OpenDecayChain(state);
     }
     if (state.m_nChartKind == kGlobalChart && state.m_pNuclide) {
-        LeaveGlobalChart(state, kDecayChain, kChainCellSize);
+        LeaveGlobalChart(state, kDecayChain, kSelectionCellSize);
         return OpenDecayChain(state);
     }
     return {};

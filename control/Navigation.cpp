@@ -15,13 +15,6 @@ bool IsUnusedDisplayMode(int mode)
     return mode >= 6 && mode <= 9;
 }
 
-InputOutcome Redraw()
-{
-    InputOutcome out;
-    out.redraw = true;
-    return out;
-}
-
 }  // namespace
 
 int SaturatingAdd(int value, int step)
@@ -61,7 +54,7 @@ std::string MakeFoundNuclideCurrent(ViewState& state, NuclideId id, const Nuclid
 
 InputOutcome OpenInformationPage(ViewState& state, bool swapMenus)
 {
-    InputOutcome out = Redraw();
+    InputOutcome out = RedrawOutcome();
     out.swapMenus = swapMenus;
     state.m_nChartKind = kInformationPage;
     return out;
@@ -71,7 +64,7 @@ InputOutcome ReturnToRegionalChart(ViewState& state)
 {
     // The regional menus of the current base: the theoretical base keeps its theory menu and
     // toolbar, as the chart-switch commands do.
-    InputOutcome out = Redraw();
+    InputOutcome out = RedrawOutcome();
     out.swapMenus = true;
     state.m_nChartKind = kRegionalChart;
     state.m_bChainShown = false;
@@ -81,7 +74,7 @@ InputOutcome ReturnToRegionalChart(ViewState& state)
 
 InputOutcome OpenDecayChain(ViewState& state)
 {
-    InputOutcome out = Redraw();
+    InputOutcome out = RedrawOutcome();
     out.swapMenus = true;
     state.m_nChartKind = kDecayChain;
     return out;

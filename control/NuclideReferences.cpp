@@ -1,5 +1,6 @@
 #include "control/NuclideReferences.h"
 
+#include "data/Ascii.h"
 #include "data/DataPath.h"
 #include "data/LeadingInteger.h"
 #include "data/NuclideTable.h"
@@ -18,8 +19,6 @@ constexpr int kEnsdfYearField = 15;
 constexpr std::string_view kLineBreak = "\r\n";
 
 std::string Pick(bool english, std::string_view en, std::string_view fr) { return std::string(english ? en : fr); }
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 std::string FileText(const std::filesystem::path& programFolder, std::string_view relative)
 {

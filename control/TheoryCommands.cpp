@@ -22,7 +22,7 @@ std::filesystem::path TheoryFile(const std::filesystem::path& folder) { return R
 std::filesystem::path FatFile(const std::filesystem::path& folder) { return ResolveDataPath(folder, kTheoryFatFilePath); }
 std::filesystem::path DripFile(const std::filesystem::path& folder) { return ResolveDataPath(folder, kDripFilePath); }
 
-bool Exists(const std::filesystem::path& file)
+bool IsFile(const std::filesystem::path& file)
 {
     std::error_code ec;
     return std::filesystem::is_regular_file(file, ec);
@@ -38,7 +38,7 @@ TheoryMessage FileMessage(const std::filesystem::path& file, const DataError& er
     else
         text = english ? "The theoretical masses cannot be read from " : "Les masses th\xE9oriques ne peuvent pas \xEAtre lues dans ";
     text += where;
-    if (!Exists(file))
+    if (!IsFile(file))
         text += english ? ": the file is missing." : " : le fichier est absent.";
     else
         text += (english ? ": the file is damaged (" : " : le fichier est endommag\xE9 (") + Utf8ToCp1252(error.why) + ").";

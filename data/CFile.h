@@ -1,9 +1,14 @@
 #pragma once
 // A C-style buffered file that closes itself.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include "data/DataError.h"
 
 namespace vtr {
 
@@ -17,6 +22,12 @@ using CFile = std::unique_ptr<std::FILE, CFileCloser>;
 inline CFile OpenCFile(const std::filesystem::path& path, const char* mode)
 {
     return CFile(std::fopen(path.c_str(), mode));
+}
+
+// The error of an OpenCFile that failed, naming the file and errno's reason.
+inline DataError OpenFailure(const std::filesystem::path& path)
+{
+    return DataError{path.string(), "", std::string("cannot open: ") + std::strerror(errno)};
 }
 
 }  // namespace vtr

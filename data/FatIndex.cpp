@@ -74,7 +74,7 @@ Result<FatIndex> ReadFatIndex(const std::filesystem::path& file)
 {
     CFile f = OpenCFile(file, "rb");
     if (!f)
-        return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
+        return OpenFailure(file);
     // Only the entries a reader keeps are read: a longer file cannot overrun the table.
     std::string bytes(kFatIndexMaxEntries * 2, '\0');
     std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());

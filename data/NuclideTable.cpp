@@ -23,18 +23,13 @@ bool ReadRecord(std::FILE* f, NuclideRecord& record)
     return true;
 }
 
-DataError OpenError(const std::filesystem::path& file)
-{
-    return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
-}
-
 }  // namespace
 
 Result<std::vector<NuclideRecord>> ReadNuclideTable(const std::filesystem::path& file)
 {
     CFile f = OpenCFile(file, "rb");
     if (!f)
-        return OpenError(file);
+        return OpenFailure(file);
     std::vector<NuclideRecord> records;
     NuclideRecord r;
     while (ReadRecord(f.get(), r))
@@ -71,7 +66,7 @@ Result<std::optional<FoundNuclideRecord>> SearchNuclideRecord(const std::filesys
 {
     CFile f = OpenCFile(file, "rb");
     if (!f)
-        return OpenError(file);
+        return OpenFailure(file);
     // The table is sorted by A with each ground state before its isomers: the first match is
     // the ground state, and a heavier record means the nuclide is not there.
     const long long wantedA = static_cast<long long>(z) + n;

@@ -16,11 +16,6 @@ namespace vtr {
 
 namespace {
 
-DataError OpenError(const std::filesystem::path& file)
-{
-    return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
-}
-
 const std::string& EmptyText()
 {
     static const std::string empty;
@@ -68,10 +63,10 @@ Result<std::optional<NuclideTextOffsets>> FindNuclideTextOffsets(
 {
     CFile table = OpenCFile(nuclideTable, "rb");
     if (!table)
-        return OpenError(nuclideTable);
+        return OpenFailure(nuclideTable);
     CFile pointers = OpenCFile(pointerFile, "rb");
     if (!pointers)
-        return OpenError(pointerFile);
+        return OpenFailure(pointerFile);
 
     const long long wantedA = static_cast<long long>(z) + n;
     std::optional<NuclideTextOffsets> found;
@@ -114,7 +109,7 @@ Result<NuclideTextRecord> ReadNuclideTextRecord(const std::filesystem::path& tex
 {
     CFile f = OpenCFile(textFile, "rb");
     if (!f)
-        return OpenError(textFile);
+        return OpenFailure(textFile);
     std::error_code ec;
     std::uintmax_t size = std::filesystem::file_size(textFile, ec);
     if (ec)

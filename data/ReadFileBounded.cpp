@@ -11,7 +11,7 @@ Result<std::string> ReadFileBounded(const std::filesystem::path& file, std::size
 {
     CFile f = OpenCFile(file, "rb");
     if (!f)
-        return DataError{file.string(), "", std::string("cannot open: ") + std::strerror(errno)};
+        return OpenFailure(file);
     constexpr std::size_t kChunk = 65536;
     std::string bytes;
     for (;;) {

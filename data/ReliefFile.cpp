@@ -19,7 +19,7 @@ constexpr std::array<std::string_view, kReliefModes> kReliefPaths = {
 
 int ValidMode(int mode) { return mode >= 0 && mode < kReliefModes ? mode : 0; }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
 // Reads the numbers of one line left to right, as a scan format does: blanks before each number
 // are skipped, a number ends where its characters end, and whatever follows the last one wanted
@@ -57,7 +57,7 @@ private:
     // Skips the blanks and an explicit '+' (from_chars takes only '-').
     bool StartNumber()
     {
-        while (m_p != m_end && IsBlank(*m_p))
+        while (m_p != m_end && IsSpace(*m_p))
             ++m_p;
         if (m_p != m_end && *m_p == '+') {
             if (m_p + 1 == m_end || *(m_p + 1) == '-' || *(m_p + 1) == '+')
@@ -74,7 +74,7 @@ private:
 bool IsBlankLine(std::string_view line)
 {
     for (char c : line)
-        if (!IsBlank(c))
+        if (!IsSpace(c))
             return false;
     return true;
 }

@@ -15,7 +15,7 @@ namespace {
 // The camera starts turned about the up axis by this angle (radians).
 constexpr float kInitialCameraTurn = 0.62831855f;
 
-const std::string& EmptyText()
+const std::string& NoText()
 {
     static const std::string empty;
     return empty;
@@ -131,7 +131,7 @@ std::string ViewState::SymbolText(int z) const
 const std::string& ViewState::ElementName(int z, bool english) const
 {
     if (z < 0 || z >= kElementNameLines)
-        return EmptyText();
+        return NoText();
     return (english ? m_strNameEn : m_strNameFr)[static_cast<std::size_t>(z)];
 }
 

@@ -10,6 +10,9 @@ inline constexpr int kGlobalChart = 0;
 inline constexpr int kRegionalChart = 1;
 inline constexpr int kInformationPage = 2;
 inline constexpr int kDecayChain = 3;
+// The cell size (pixels) of a regional chart or decay chain opened from a selection, a click
+// or a pick in 3D.
+inline constexpr int kSelectionCellSize = 171;
 
 // Data bases (m_nBase). 3 is not a base.
 inline constexpr int kEvaluatedBase = 0;

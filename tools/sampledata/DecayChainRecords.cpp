@@ -84,11 +84,6 @@ constexpr std::array kModeCodes = {
     Change("34Si", -34, -14, kDecayCodeNone),
 };
 
-DataError LineError(const NubaseState& state, std::string why)
-{
-    return DataError{"", "line " + std::to_string(state.line), std::move(why)};
-}
-
 }  // namespace
 
 std::span<const NubaseModeCode> NubaseModeCodes()
@@ -116,7 +111,7 @@ Result<DecayRecord> MakeDecayRecord(const NubaseState& state, int decayClass)
     }
     Result<NubaseDecayModes> modes = ParseNubaseDecayModes(state.decayModes);
     if (!modes)
-        return LineError(state, modes.error().why);
+        return StateLineError(state, modes.error().why);
     std::size_t next = 0;
     for (const NubaseDecay& d : DecaysByIntensity(modes->decays)) {
         if (next == record.codes.size())
@@ -137,7 +132,7 @@ Result<std::vector<DecayRecord>> MakeDecayRecords(std::span<const NubaseState> s
     records.reserve(states.size());
     for (std::size_t i = 0; i < states.size(); ++i) {
         if (!states[i].IsChartState())
-            return LineError(states[i], "state index " + std::to_string(states[i].index) +
+            return StateLineError(states[i], "state index " + std::to_string(states[i].index) +
                                             " is not a chart state");
         Result<DecayRecord> r = MakeDecayRecord(states[i], decayClasses[i]);
         if (!r)

@@ -43,11 +43,6 @@ bool ValueColumn(std::string_view raw, std::string& value, bool& systematics)
     return t.empty() || ParseNumber(t).has_value();
 }
 
-DataError LineError(const std::string& file, int line, std::string why)
-{
-    return DataError{file, "line " + std::to_string(line), std::move(why)};
-}
-
 }  // namespace
 
 Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const std::string& fileName)
@@ -67,14 +62,14 @@ Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const s
         NubaseState s;
         s.line = lineNumber;
         if (!ParseInt(Columns(line, 1, 3), s.a) || s.a < 1)
-            return LineError(fileName, lineNumber, "the mass number (columns 1-3) is not a number");
+            return SourceLineError(fileName, lineNumber, "the mass number (columns 1-3) is not a number");
         if (!ParseInt(Columns(line, 5, 7), s.z) || s.z < 0)
-            return LineError(fileName, lineNumber, "the proton number (columns 5-7) is not a number");
+            return SourceLineError(fileName, lineNumber, "the proton number (columns 5-7) is not a number");
         if (!ParseInt(Columns(line, 8, 8), s.index))
-            return LineError(fileName, lineNumber, "the state index (column 8) is not a digit");
+            return SourceLineError(fileName, lineNumber, "the state index (column 8) is not a digit");
         s.n = s.a - s.z;
         if (s.n < 0 || s.n > 255)
-            return LineError(fileName, lineNumber, "N = A - Z = " + std::to_string(s.n) + " is outside 0..255");
+            return SourceLineError(fileName, lineNumber, "N = A - Z = " + std::to_string(s.n) + " is outside 0..255");
 
         // "56Fe", "1n", "178Hf": the mass number then the symbol.
         const std::string label = Trim(Columns(line, 12, 16));
@@ -84,20 +79,20 @@ Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const s
         int labelA = 0;
         if (digits == 0 || !ParseInt(std::string_view(label).substr(0, digits), labelA) || labelA != s.a ||
             digits == label.size())
-            return LineError(fileName, lineNumber, "the nuclide label \"" + label + "\" does not name A = " + std::to_string(s.a));
+            return SourceLineError(fileName, lineNumber, "the nuclide label \"" + label + "\" does not name A = " + std::to_string(s.a));
         s.symbol = label.substr(digits);
         const std::string letter = Trim(Columns(line, 17, 17));
         s.letter = letter.empty() ? ' ' : letter.front();
 
         if (!ValueColumn(Columns(line, 19, 31), s.massExcess, s.massFromSystematics) ||
             !ValueColumn(Columns(line, 32, 42), s.massExcessUncertainty, s.massFromSystematics))
-            return LineError(fileName, lineNumber, "the mass excess (columns 19-42) is not a number");
+            return SourceLineError(fileName, lineNumber, "the mass excess (columns 19-42) is not a number");
         // "non-exist": an isomer once reported and since shown not to exist; kept as written.
         if (Trim(Columns(line, 43, 65)) == kNonExistent) {
             s.excitation = kNonExistent;
         } else if (!ValueColumn(Columns(line, 43, 54), s.excitation, s.excitationFromSystematics) ||
                    !ValueColumn(Columns(line, 55, 65), s.excitationUncertainty, s.excitationFromSystematics)) {
-            return LineError(fileName, lineNumber, "the excitation energy (columns 43-65) is not a number");
+            return SourceLineError(fileName, lineNumber, "the excitation energy (columns 43-65) is not a number");
         }
         s.excitationOrigin = Trim(Columns(line, 66, 67));
         s.orderUncertain = Columns(line, 68, 68) == "*";
@@ -110,9 +105,9 @@ Result<std::vector<NubaseState>> ParseNubaseTable(std::string_view text, const s
         s.discoveryYear = Trim(Columns(line, 115, 118));
         s.decayModes = Trim(Columns(line, 120, 209));
         if (!AllAsciiDigits(s.ensdfYear) || (!s.ensdfYear.empty() && s.ensdfYear.size() != 2))
-            return LineError(fileName, lineNumber, "the ENSDF year (columns 103-104) is not two digits");
+            return SourceLineError(fileName, lineNumber, "the ENSDF year (columns 103-104) is not two digits");
         if (!AllAsciiDigits(s.discoveryYear) || (!s.discoveryYear.empty() && s.discoveryYear.size() != 4))
-            return LineError(fileName, lineNumber, "the year of discovery (columns 115-118) is not four digits");
+            return SourceLineError(fileName, lineNumber, "the year of discovery (columns 115-118) is not four digits");
         states.push_back(std::move(s));
     }
     if (states.empty())
@@ -151,6 +146,11 @@ Result<std::vector<NubaseState>> ChartStates(const std::vector<NubaseState>& all
         chart.push_back(s);
     }
     return chart;
+}
+
+DataError StateLineError(const NubaseState& state, std::string why)
+{
+    return SourceLineError("", state.line, std::move(why));
 }
 
 }  // namespace vtr::sample

@@ -47,6 +47,9 @@ struct NubaseState {
     bool IsChartState() const { return index >= 0 && index <= 2; }
 };
 
+// An error at the source line of a state.
+DataError StateLineError(const NubaseState& state, std::string why);
+
 // Parses the whole table. Comment lines start with '#'; blank lines are skipped. A line whose
 // A, Z or state index is not a number, whose N would be negative or above 255, or whose mass
 // excess, excitation energy or years are not numbers where they stand, is an error naming its

@@ -215,7 +215,7 @@ std::string IntensityText(const NubaseDecay& d)
     return WithSystematics(text, d.fromSystematics);
 }
 
-DataError StateError(const NubaseState& s, const std::string& why)
+DataError NamedStateError(const NubaseState& s, const std::string& why)
 {
     return DataError{"", "line " + std::to_string(s.line),
                      std::to_string(s.a) + s.symbol + ": " + why};
@@ -340,13 +340,13 @@ Result<NuclideTextRecord> MakeStateTexts(const NubaseState& s)
         const std::optional<std::string> mass = AtomicMassText(s.massExcess, s.a);
         const std::optional<std::string> binding = BindingEnergyPerNucleonText(s.massExcess, s.z, s.n);
         if (!mass || !binding)
-            return StateError(s, "the mass excess \"" + s.massExcess + "\" is not a plain decimal number");
+            return NamedStateError(s, "the mass excess \"" + s.massExcess + "\" is not a plain decimal number");
         t.SetField(17, WithSystematics(*mass, s.massFromSystematics));
         t.SetField(19, WithSystematics(*binding, s.massFromSystematics));
         if (!s.massExcessUncertainty.empty()) {
             const std::optional<std::string> u = AtomicMassUncertaintyText(s.massExcess, s.massExcessUncertainty);
             if (!u)
-                return StateError(s, "the mass excess uncertainty \"" + s.massExcessUncertainty +
+                return NamedStateError(s, "the mass excess uncertainty \"" + s.massExcessUncertainty +
                                          "\" is not a plain decimal number");
             t.SetField(18, WithSystematics(*u, s.massFromSystematics));
         }
@@ -373,7 +373,7 @@ Result<NuclideTextRecord> MakeStateTexts(const NubaseState& s)
 
     Result<NubaseDecayModes> modes = ParseNubaseDecayModes(s.decayModes);
     if (!modes)
-        return StateError(s, modes.error().why);
+        return NamedStateError(s, modes.error().why);
     t.SetField(16, NubaseDecayModesField(*modes));
     return t;
 }

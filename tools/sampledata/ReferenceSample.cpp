@@ -59,11 +59,6 @@ constexpr Comment kComments[] = {
     {"180Tam", "never been observed (half-life above 45 Py, that is 4.5e16 years)."},
 };
 
-DataError StateError(const NubaseState& s, std::string why)
-{
-    return DataError{"", "line " + std::to_string(s.line), std::move(why)};
-}
-
 // What the NUBASE2020 evaluation gives the state.
 std::string NubaseCodes(const NubaseState& s, bool isomer)
 {
@@ -121,11 +116,11 @@ Result<ReferenceSampleFiles> BuildReferenceSampleFiles(const std::vector<NubaseS
     int isomer = 0;
     for (const NubaseState& s : *chart) {
         if (s.z < 0 || s.z > kLastElementZ)
-            return StateError(s, "no element has Z = " + std::to_string(s.z));
+            return StateLineError(s, "no element has Z = " + std::to_string(s.z));
         // Numbered as the chart numbers them: an isomer 2 without an isomer 1 is the first.
         isomer = s.index == 0 ? 0 : isomer + 1;
         if (isomer > 2)
-            return StateError(s, "a third isomer");
+            return StateLineError(s, "a third isomer");
         states.push_back(Labelled{&s, isomer, ChartStateLabel(s, isomer)});
         zOfLabel[states.back().label].push_back(s.z);
     }
@@ -144,7 +139,7 @@ Result<ReferenceSampleFiles> BuildReferenceSampleFiles(const std::vector<NubaseS
         if (st && l.isomer == 0 && !s.massExcess.empty())
             st = Append(files.updates, FormatUpdateReferenceLine(l.label, kAmeReferenceKey, std::string(1, kMassCode), z));
         if (!st)
-            return StateError(s, st.error().why);
+            return StateLineError(s, st.error().why);
     }
     for (const Comment& c : kComments) {
         const auto found = zOfLabel.find(c.label);

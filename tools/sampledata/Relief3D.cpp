@@ -21,11 +21,6 @@ constexpr std::size_t kMaxE2PlusFileSize = 4u << 20;
 
 bool InGrid(int v) { return v >= 0 && v < kReliefGridSide; }
 
-DataError LineError(const std::string& file, int line, const std::string& why)
-{
-    return DataError{file, "line " + std::to_string(line), why};
-}
-
 // Ground states of the relief grid with their mass excess in keV; nothing for a state without
 // a mass.
 Result<std::vector<std::pair<const NubaseState*, double>>> GroundStateMasses(const std::vector<NubaseState>& table)
@@ -36,7 +31,7 @@ Result<std::vector<std::pair<const NubaseState*, double>>> GroundStateMasses(con
             continue;
         const std::optional<double> keV = ParseNumber(s.massExcess);
         if (!keV || !std::isfinite(*keV))
-            return LineError("", s.line, "mass excess \"" + s.massExcess + "\" is not a number");
+            return SourceLineError("", s.line, "mass excess \"" + s.massExcess + "\" is not a number");
         out.emplace_back(&s, *keV);
     }
     return out;
@@ -112,22 +107,22 @@ Result<std::vector<E2PlusLevel>> ParseE2PlusTable(std::string_view text, const s
         if (f.empty() || f.front().front() == '#')
             continue;
         if (f.size() != 4)
-            return LineError(fileName, lineNumber, "expected Z, N, A and an energy, found " +
+            return SourceLineError(fileName, lineNumber, "expected Z, N, A and an energy, found " +
                                                        std::to_string(f.size()) + " fields");
         const std::optional<int> z = WholeInteger(f[0]);
         const std::optional<int> n = WholeInteger(f[1]);
         const std::optional<int> a = WholeInteger(f[2]);
         const std::optional<double> energy = ParseNumber(f[3]);
         if (!z || !n || !a || !energy || !std::isfinite(*energy))
-            return LineError(fileName, lineNumber, "a field is not a number");
+            return SourceLineError(fileName, lineNumber, "a field is not a number");
         if (!InGrid(*z) || !InGrid(*n))
-            return LineError(fileName, lineNumber, "Z or N outside 0..255");
+            return SourceLineError(fileName, lineNumber, "Z or N outside 0..255");
         if (*a != *z + *n)
-            return LineError(fileName, lineNumber, "A is not Z + N");
+            return SourceLineError(fileName, lineNumber, "A is not Z + N");
         if (*energy <= 0)
-            return LineError(fileName, lineNumber, "the energy is not positive");
+            return SourceLineError(fileName, lineNumber, "the energy is not positive");
         if (!seen.emplace(*z, *n).second)
-            return LineError(fileName, lineNumber, "nuclide listed twice");
+            return SourceLineError(fileName, lineNumber, "nuclide listed twice");
         levels.push_back(E2PlusLevel{lineNumber, *z, *n, *a, *energy});
     }
     return levels;

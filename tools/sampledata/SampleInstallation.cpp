@@ -28,11 +28,6 @@ ElementNameEntry NameEntry(int z, int massNumber, std::string_view utf8Name)
     return e;
 }
 
-DataError StateError(const NubaseState& s, std::string why)
-{
-    return DataError{"", "line " + std::to_string(s.line), std::move(why)};
-}
-
 // A class that does not fit its four bits would be cut by the record's packing: refuse it.
 bool ClassesFit(const NuclideClasses& c)
 {
@@ -88,21 +83,21 @@ Result<SampleInstallation> BuildSampleInstallation(const std::vector<NubaseState
     int isomer = 0;
     for (const NubaseState& s : *chart) {
         if (s.z > kLastElementZ)
-            return StateError(s, "no element has Z = " + std::to_string(s.z));
+            return StateLineError(s, "no element has Z = " + std::to_string(s.z));
         isomer = s.index == 0 ? 0 : isomer + 1;
         if (isomer > 2)
-            return StateError(s, "a third isomer");
+            return StateLineError(s, "a third isomer");
         Result<NuclideClasses> classes = ClassifyNubaseState(s);
         if (!classes)
-            return StateError(s, classes.error().why);
+            return StateLineError(s, classes.error().why);
         if (!ClassesFit(*classes))
-            return StateError(s, "a colour class does not fit its four bits");
+            return StateLineError(s, "a colour class does not fit its four bits");
         Result<NuclideTextRecord> texts = MakeStateTexts(s);
         if (!texts)
-            return StateError(s, texts.error().why);
+            return StateLineError(s, texts.error().why);
         Result<DecayRecord> decay = MakeDecayRecord(s, classes->decay);
         if (!decay)
-            return StateError(s, decay.error().why);
+            return StateLineError(s, decay.error().why);
         out.records.push_back(MakeNuclideRecord(s.z, s.n, isomer, *classes));
         out.texts.push_back(std::move(*texts));
         out.decays.push_back(*decay);

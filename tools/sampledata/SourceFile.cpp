@@ -22,4 +22,9 @@ Result<std::string> ReadSourceFile(const std::filesystem::path& file, std::size_
     return ReadFileBounded(file, maxBytes);
 }
 
+DataError SourceLineError(const std::string& file, int line, std::string why)
+{
+    return DataError{file, "line " + std::to_string(line), std::move(why)};
+}
+
 }  // namespace vtr::sample

@@ -13,4 +13,7 @@ namespace vtr::sample {
 // The bytes of `file` when it is a readable file of at most maxBytes.
 Result<std::string> ReadSourceFile(const std::filesystem::path& file, std::size_t maxBytes);
 
+// An error at a line of a source table.
+DataError SourceLineError(const std::string& file, int line, std::string why);
+
 }  // namespace vtr::sample

@@ -18,7 +18,7 @@ namespace {
 // AME2020 mass excesses of the neutron and of the hydrogen atom, MeV.
 constexpr double kNeutronMeV = 8.0713181;
 constexpr double kHydrogenMeV = 7.2889711;
-constexpr std::size_t kMaxTableBytes = 16u << 20;
+constexpr std::size_t kMaxTheoryTableBytes = 16u << 20;
 
 DataError Error(const std::string& file, std::string where, std::string why)
 {
@@ -35,7 +35,7 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-std::string_view Trim(std::string_view s)
+std::string_view TrimSpaces(std::string_view s)
 {
     while (!s.empty() && IsBlank(s.front()))
         s.remove_prefix(1);
@@ -73,7 +73,7 @@ std::vector<std::string_view> Lines(std::string_view text)
     return lines;
 }
 
-std::vector<std::string_view> Fields(std::string_view line)
+std::vector<std::string_view> SpaceFields(std::string_view line)
 {
     std::vector<std::string_view> fields;
     std::size_t i = 0;
@@ -167,9 +167,9 @@ Result<std::vector<ModelMass>> ParseMassModelTable(std::string_view text, const 
     int count = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int lineNumber = static_cast<int>(i) + 1;
-        if (Trim(lines[i]).empty())
+        if (TrimSpaces(lines[i]).empty())
             continue;
-        const std::vector<std::string_view> f = Fields(lines[i]);
+        const std::vector<std::string_view> f = SpaceFields(lines[i]);
         if (header) {
             header = false;
             if (f.size() == 3 && f[0] == "Z" && f[1] == "N" && f[2] == "M")
@@ -197,7 +197,7 @@ Result<std::vector<ModelMass>> ParseMassModelTable(std::string_view text, const 
 
 Result<std::vector<ModelMass>> ReadMassModelTable(const std::filesystem::path& file, int* dataLines)
 {
-    auto bytes = ReadSourceFile(file, kMaxTableBytes);
+    auto bytes = ReadSourceFile(file, kMaxTheoryTableBytes);
     if (!bytes)
         return bytes.error();
     return ParseMassModelTable(*bytes, file.string(), dataLines);
@@ -313,18 +313,18 @@ Result<std::vector<Deformation>> ParseDeformations(std::string_view text, const 
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         const int lineNumber = static_cast<int>(i) + 1;
-        if (Trim(line).empty() || line.front() == '#')
+        if (TrimSpaces(line).empty() || line.front() == '#')
             continue;
         if (line.size() < 8)
             return Error(fileName, Line(lineNumber), "the line is too short for Z and A");
         Deformation d;
         int a = 0;
-        if (!ParseNumber(Trim(line.substr(0, 4)), d.z) || !ParseNumber(Trim(line.substr(4, 4)), a))
+        if (!ParseNumber(TrimSpaces(line.substr(0, 4)), d.z) || !ParseNumber(TrimSpaces(line.substr(4, 4)), a))
             return Error(fileName, Line(lineNumber), "Z or A is not a number");
         d.n = a - d.z;
         if (d.z < 0 || d.n < 0)
             return Error(fileName, Line(lineNumber), "negative Z or N");
-        const std::string_view beta2 = line.size() > 44 ? Trim(line.substr(44, 8)) : std::string_view();
+        const std::string_view beta2 = line.size() > 44 ? TrimSpaces(line.substr(44, 8)) : std::string_view();
         if (!beta2.empty()) {
             if (!ParseNumber(beta2, d.beta2))
                 return Error(fileName, Line(lineNumber), "beta2 \"" + std::string(beta2) + "\" is not a number");
@@ -402,7 +402,7 @@ Result<TheoryBaseSummary> WriteTheoryBase(const std::vector<NubaseState>& nubase
     if (!drip)
         return drip.error();
 
-    auto deformationText = ReadSourceFile(deformationsFile, kMaxTableBytes);
+    auto deformationText = ReadSourceFile(deformationsFile, kMaxTheoryTableBytes);
     if (!deformationText)
         return deformationText.error();
     auto deformations = ParseDeformations(*deformationText, deformationsFile.string());
