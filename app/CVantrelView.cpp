@@ -6,6 +6,7 @@
 #include "app/Relief3DCanvas.h"
 #include "app/ReplayHooks.h"
 #include "app/SettingsReplay.h"
+#include "app/StartupProbe.h"
 #include "app/WxKeyTranslation.h"
 #include "control/CommandGate.h"
 #include "control/DisplayCommands.h"
@@ -202,6 +203,7 @@ void CVantrelView::OnPaint(wxPaintEvent&)
         dc.DrawRectangle(covered, 0, size.x - covered, size.y);
     if (coveredHeight < size.y)
         dc.DrawRectangle(0, coveredHeight, size.x, size.y - coveredHeight);
+    NoteFirstPaintDone(*this);
 }
 
 void CVantrelView::OnEraseBackground(wxEraseEvent&)
