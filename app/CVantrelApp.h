@@ -17,6 +17,8 @@ public:
     CVantrelApp();
     ~CVantrelApp() override;
 
+    // Opens the display with GDK's OpenGL set-up left out (see the .cpp).
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
     int OnExit() override;
 
