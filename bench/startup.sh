@@ -3,11 +3,12 @@
 # window's first paint on the display, over several runs, on a Release build, with no settings
 # file, under a virtual X server of its own (Xvfb, 1920x1080, 24 bits).
 #
-#   bench/startup.sh [-n RUNS] [-b BUILD_FOLDER] [-w WARMUP_RUNS]
+#   bench/startup.sh [-n RUNS] [-b BUILD_FOLDER] [-w WARMUP_RUNS] [-p PAUSE_SECONDS]
 #   e.g.  taskset -c 2,3 bench/startup.sh -n 10 -b build-rel
 #
 # RUNS defaults to 10, BUILD_FOLDER to build-rel (relative to the source tree), WARMUP_RUNS to 1
-# (runs made first and not counted: they fill the file cache). The script builds nothing: build
+# (runs made first and not counted: they fill the file cache), PAUSE_SECONDS (the wait before
+# each run, see below) to 1. The script builds nothing: build
 # the Vantrel and vantrel_sample_installation targets of a Release configuration first. Run it
 # under taskset to keep the program and the server on given cores (both inherit the affinity).
 #
@@ -22,12 +23,14 @@ set -euo pipefail
 runs=10
 warmup=1
 build="build-rel"
-while getopts "n:b:w:h" option; do
+pause=1
+while getopts "n:b:w:p:h" option; do
   case $option in
     n) runs=$OPTARG ;;
     b) build=$OPTARG ;;
     w) warmup=$OPTARG ;;
-    *) sed -n '2,19p' "$0"; exit 2 ;;
+    p) pause=$OPTARG ;;
+    *) sed -n '2,20p' "$0"; exit 2 ;;
   esac
 done
 
@@ -61,10 +64,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number the server chooses itself, so nothing else on the machine is disturbed.
+# The program's start-up, nothing that the caller's session would add to it or change.
+unset GDK_GL GDK_DEBUG GDK_BACKEND WAYLAND_DISPLAY VANTREL_FIRST_PAINT_FILE
+
+# One server for all runs, started before the first clock starts; the server chooses a free
+# display number itself, so nothing else on the machine is disturbed. It keeps its default
+# behaviour of resetting when its last client leaves: each run then finds a display on which no
+# GTK program is connected or left anything behind (GDK keeps what it learnt about a display's
+# visuals on the root window, which a reset clears). The pause between runs lets that reset end
+# before the next start, so it does not compete with it for the cores.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 200); do
   [ -s "$work/display" ] && break
   sleep 0.05
 done
@@ -75,13 +86,10 @@ if [ ! -s "$work/display" ]; then
 fi
 display=:$(head -n1 "$work/display")
 
-# The program's start-up, nothing that the caller's session would add to it or change.
-unset GDK_GL GDK_DEBUG GDK_BACKEND WAYLAND_DISPLAY VANTREL_FIRST_PAINT_FILE
-
-# One run: prints the milliseconds from launch to the first paint on the display. It runs in a
-# command substitution (a subshell), so it ends its own program whatever happens.
+# One run: sets `elapsed` to the milliseconds from launch to the first paint on the display.
 measure_once() {
   local index=$1 home fifo stamp start
+  sleep "$pause"
   home=$work/home$index
   mkdir -p "$home"
   fifo=$work/painted$index
@@ -94,25 +102,23 @@ measure_once() {
   program_pid=$!
   if ! read -r -t 20 -u 4 stamp; then
     echo "run $index: no first paint within 20 s" >&2
-    exec 4<&-
-    kill "$program_pid" 2>/dev/null || true
-    return 1
+    exit 1
   fi
   exec 4<&-
   kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
   program_pid=
-  awk -v s="$start" -v e="$stamp" 'BEGIN { printf "%.1f\n", (e - s) / 1000 }'
+  elapsed=$(awk -v s="$start" -v e="$stamp" 'BEGIN { printf "%.1f\n", (e - s) / 1000 }')
 }
 
 for ((i = 0; i < warmup; i++)); do
-  measure_once "w$i" >/dev/null
+  measure_once "w$i"
 done
 results=()
 for ((i = 1; i <= runs; i++)); do
-  ms=$(measure_once "$i")
-  results+=("$ms")
-  printf 'run %2d: %7.1f ms\n' "$i" "$ms"
+  measure_once "$i"
+  results+=("$elapsed")
+  printf 'run %2d: %7.1f ms\n' "$i" "$elapsed"
 done
 
 printf '%s\n' "${results[@]}" | sort -g | awk '
