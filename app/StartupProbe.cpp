@@ -34,10 +34,10 @@ void NoteFirstPaintDone(wxWindow& view)
     static bool noted = false;
     if (noted)
         return;
-    noted = true;
     const char* file = std::getenv(kFirstPaintFileVariable);
     if (file == nullptr || *file == '\0')
         return;
+    noted = true;
     // A paint handler draws off screen; GTK copies the frame's picture to the window when its
     // drawing cycle ends. The moment is taken once the event loop is idle again and the display
     // has caught up.

@@ -9,7 +9,8 @@ namespace vtr {
 
 inline constexpr const char* kFirstPaintFileVariable = "VANTREL_FIRST_PAINT_FILE";
 
-// Called at the end of each paint of the chart view that drew a picture; acts on the first.
+// Called at the end of each paint of the chart view that drew a picture; acts on the first one
+// made while the variable is set, once in the process.
 void NoteFirstPaintDone(wxWindow& view);
 
 }  // namespace vtr
