@@ -72,6 +72,13 @@ bool CVantrelApp::OnInit()
     return true;
 }
 
+wxLayoutDirection CVantrelApp::GetLayoutDirection() const
+{
+    // wx would look the system's locale up in its table of every language, which it builds
+    // (a few milliseconds) when the first window is made; the program's languages need no table.
+    return wxLayout_LeftToRight;
+}
+
 int CVantrelApp::OnExit()
 {
     InstallDesktop(nullptr);
