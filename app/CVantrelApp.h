@@ -17,7 +17,11 @@ public:
     CVantrelApp();
     ~CVantrelApp() override;
 
+    // Opens the display with GDK's OpenGL set-up left out (see the .cpp).
+    bool Initialize(int& argc, wxChar** argv) override;
     bool OnInit() override;
+    // English and French are written left to right, whatever the system's language.
+    wxLayoutDirection GetLayoutDirection() const override;
     int OnExit() override;
 
 private:

@@ -19,8 +19,11 @@ void DrawGlobal(CVantrelView& view, ChartPaint& paint)
 {
     const bool englishUI = view.App().m_bEnglishUI;
     // On screen the chart is painted from its kept picture; a hover repaints only the caption
-    // strip of it.
-    view.SetStatusPane(1, paint.screen
+    // strip of it. The window's very first picture is drawn directly: the kept picture, a
+    // second window-sized bitmap, serves the paints after it and is made by the first of them,
+    // not while the window waits to show anything.
+    const bool firstPicture = !paint.area && !view.ShownPicture().IsOk();
+    view.SetStatusPane(1, paint.screen && !firstPicture
                               ? view.GlobalChartPicture().Paint(paint.canvas, view, englishUI, paint.area)
                               : DrawGlobalChart(paint.canvas, view, englishUI));
 }

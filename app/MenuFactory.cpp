@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,45 @@ wxMenu* BuildMenu(const std::vector<MenuEntry>& entries, bool english, int accel
     return menu;
 }
 
+// A tool's 1x and 2x pictures (ToolBarPicture, or the greyed DisabledToolBarPicture), each
+// drawn the first time it is asked for and kept. Another size is the nearest drawn picture
+// scaled, as wx does for a bundle of bitmaps (the 2x one above the 1x size).
+class DrawnToolPictures : public wxBitmapBundleImpl {
+public:
+    DrawnToolPictures(int commandId, bool disabled) : m_commandId(commandId), m_disabled(disabled) {}
+
+    wxSize GetDefaultSize() const override { return wxSize(kToolButtonSize, kToolButtonSize); }
+    wxSize GetPreferredBitmapSizeAtScale(double scale) const override { return DoGetPreferredSize(scale); }
+    wxBitmap GetBitmap(const wxSize& size) override
+    {
+        const int scale = size.x > kToolButtonSize || size.y > kToolButtonSize ? 2 : 1;
+        wxBitmap picture = Picture(scale);
+        if (picture.GetSize() != size)
+            wxBitmap::Rescale(picture, size);
+        return picture;
+    }
+
+protected:
+    double GetNextAvailableScale(size_t& i) const override
+    {
+        static constexpr std::array<double, 2> kScales{1.0, 2.0};
+        return i < kScales.size() ? kScales[i++] : 0.0;
+    }
+
+private:
+    const wxBitmap& Picture(int scale)
+    {
+        wxBitmap& kept = m_pictures[static_cast<std::size_t>(scale - 1)];
+        if (!kept.IsOk())
+            kept = wxBitmap(m_disabled ? DisabledToolBarPicture(m_commandId, scale) : ToolBarPicture(m_commandId, scale));
+        return kept;
+    }
+
+    int m_commandId;
+    bool m_disabled;
+    std::array<wxBitmap, 2> m_pictures;
+};
+
 // Deleting a menu bar from inside one of its own menu events is unsafe; wx deletes it once
 // the event is over.
 void DiscardMenuBar(wxMenuBar* bar)
@@ -80,6 +120,16 @@ wxMenuBar* BuildMenuBar(int menuId)
     for (const TopMenu& top : def->menus)
         bar->Append(BuildMenu(top.entries, english, def->accelerators), Utf8(top.Title(english)));
     return bar;
+}
+
+wxBitmapBundle ToolBarBundle(int commandId)
+{
+    return wxBitmapBundle::FromImpl(new DrawnToolPictures(commandId, false));
+}
+
+wxBitmapBundle DisabledToolBarBundle(int commandId)
+{
+    return wxBitmapBundle::FromImpl(new DrawnToolPictures(commandId, true));
 }
 
 bool FillToolBar(wxToolBar& bar, int toolbarId, bool english)

@@ -4,6 +4,7 @@
 // commands (576xx) are beyond wx's id range; events give the command back by CommandOfWxItem.
 
 #include <wx/accel.h>
+#include <wx/bmpbndl.h>
 
 class wxFrame;
 class wxMenuBar;
@@ -19,6 +20,11 @@ wxMenuBar* BuildMenuBar(int menuId);
 // Replaces the tools of `bar` by those of a toolbar resource, with their tooltips in a
 // language; false (bar untouched) for an unknown id.
 bool FillToolBar(wxToolBar& bar, int toolbarId, bool english);
+// The bundles FillToolBar gives a tool: its 1x and 2x pictures (app/ToolBarIcons.h), and the
+// greyed ones, each drawn the first time the toolbar asks for it. A 1x screen never needs the
+// 2x pictures, nor an enabled tool its greyed ones.
+wxBitmapBundle ToolBarBundle(int commandId);
+wxBitmapBundle DisabledToolBarBundle(int commandId);
 // Sets the tooltips of the tools in `bar` in a language (the language commands call this).
 void ApplyToolTips(wxToolBar& bar, bool english);
 

@@ -559,18 +559,6 @@ wxImage DisabledToolBarPicture(int commandId, int scale)
     return image;
 }
 
-wxBitmapBundle ToolBarBundle(int commandId)
-{
-    return wxBitmapBundle::FromBitmaps(wxBitmap(ToolBarPicture(commandId, 1)),
-                                       wxBitmap(ToolBarPicture(commandId, 2)));
-}
-
-wxBitmapBundle DisabledToolBarBundle(int commandId)
-{
-    return wxBitmapBundle::FromBitmaps(wxBitmap(DisabledToolBarPicture(commandId, 1)),
-                                       wxBitmap(DisabledToolBarPicture(commandId, 2)));
-}
-
 wxBitmap ToolBarIcon(int commandId)
 {
     wxImage image = ToolBarPicture(commandId, 1);

@@ -3,7 +3,6 @@
 // 1x and drawn again natively at 30 x 30 for 2x screens, on a transparent background.
 
 #include <wx/bitmap.h>
-#include <wx/bmpbndl.h>
 #include <wx/image.h>
 
 namespace vtr {
@@ -13,10 +12,6 @@ namespace vtr {
 wxImage ToolBarPicture(int commandId, int scale);
 // The greyed picture of a disabled button, made from ToolBarPicture.
 wxImage DisabledToolBarPicture(int commandId, int scale);
-
-// The 1x and 2x pictures together, as the toolbar takes them; the screen's scale picks one.
-wxBitmapBundle ToolBarBundle(int commandId);
-wxBitmapBundle DisabledToolBarBundle(int commandId);
 
 // The 1x picture as a plain bitmap with its background masked out, for places that take
 // neither alpha nor a bundle.

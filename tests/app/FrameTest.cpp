@@ -4,6 +4,7 @@
 #include "tests/app/ShellFixture.h"
 
 #include "app/SettingsReplay.h"
+#include "app/StartupProbe.h"
 #include "control/DataFolderCheck.h"
 #include "data/ConfigFile.h"
 #include "data/FatIndex.h"
@@ -14,8 +15,12 @@
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
 
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <system_error>
 
 namespace vtr::test {
 
@@ -67,6 +72,12 @@ std::string DistinctStateBytes()
     return std::string(reinterpret_cast<const char*>(b), sizeof b);
 }
 
+long long MicrosecondsSinceEpoch()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+}
+
 wxFrame* FindFrameTitled(const wxString& title)
 {
     for (wxWindow* w : wxTopLevelWindows) {
@@ -109,6 +120,33 @@ TEST_F(ShellTest, StartsWithTitleVersionDateAndStatusPanes)
     Pump(5);
     EXPECT_GE(m_frame->GetSize().x, 300);
     EXPECT_GE(m_frame->GetSize().y, 300);
+}
+
+// The start-up benchmark's signal: asked for through the environment, the view's first paint
+// writes the moment it reached the display, between the test's own clock readings, and later
+// paints leave the file alone.
+TEST_F(ShellTest, FirstPaintTimeIsWrittenOnceWhenAskedFor)
+{
+    const std::filesystem::path file = m_dir / "painted";
+    ::setenv(kFirstPaintFileVariable, file.c_str(), 1);
+    const long long before = MicrosecondsSinceEpoch();
+    OpenFrame();
+    const bool written = PumpUntil([&] { return !ReadBytes(file).empty(); });
+    const long long after = MicrosecondsSinceEpoch();
+    const std::string text = ReadBytes(file);
+    std::filesystem::remove(file);
+    PaintNow();
+    Pump();
+    ::unsetenv(kFirstPaintFileVariable);
+
+    ASSERT_TRUE(written);
+    long long stamp = 0;
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), stamp);
+    EXPECT_EQ(parsed.ec, std::errc());
+    EXPECT_EQ(std::string(parsed.ptr, text.data() + text.size()), "\n");
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, after);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(ShellTest, VersionDateFollowsTheLanguageAndMissingFileLeavesPaneEmpty)
