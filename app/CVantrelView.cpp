@@ -168,6 +168,7 @@ void CVantrelView::OnPaint(wxPaintEvent&)
         DrawPicture(memory, true,
                     Rect{damaged.x, damaged.y, damaged.GetRight() + 1, damaged.GetBottom() + 1});
         dc.Blit(damaged.x, damaged.y, damaged.width, damaged.height, &memory, damaged.x, damaged.y);
+        ++m_nPaintsEnded;
         return;
     }
 
@@ -203,6 +204,7 @@ void CVantrelView::OnPaint(wxPaintEvent&)
         dc.DrawRectangle(covered, 0, size.x - covered, size.y);
     if (coveredHeight < size.y)
         dc.DrawRectangle(0, coveredHeight, size.x, size.y - coveredHeight);
+    ++m_nPaintsEnded;
 }
 
 void CVantrelView::OnEraseBackground(wxEraseEvent&)
