@@ -74,6 +74,9 @@ private:
     void DrawFittedText(const LoadedFont& font, std::string_view text, const wxString& wxtext,
                         int x, int y, int boxWidth);
     void ApplyPen();
+    // A polyline of horizontal and vertical segments in a solid two-pixel pen, filled as boxes;
+    // false (nothing drawn) for any other.
+    bool FillRectilinearPolyline(std::span<const Point> points);
     void ApplyBrush();
 
     wxDC& m_dc;
