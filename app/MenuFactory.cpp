@@ -119,7 +119,7 @@ bool SetMenuOn(wxFrame* frame, int menuId)
 
 // A tool's pictures (1x and 2x, enabled and greyed) are drawn in code, and the toolbar is
 // filled again at every change of chart: each tool's bundle is drawn once and kept. They are
-// never freed, so that none outlives the toolkit at exit.
+// never freed: freed at exit, they would go after the toolkit.
 const wxBitmapBundle& ToolPictures(int commandId, bool disabled)
 {
     static auto* const kept = new std::map<std::pair<int, bool>, wxBitmapBundle>;
