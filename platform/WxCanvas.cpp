@@ -104,6 +104,7 @@ WxCanvas::~WxCanvas()
 
 void WxCanvas::ApplyPen()
 {
+    m_dcFill.reset();
     const Pen& pen = CurrentPen();
     if (pen.style == PenStyle::None) {
         m_dc.SetPen(*wxTRANSPARENT_PEN);
@@ -130,6 +131,7 @@ void WxCanvas::ApplyPen()
 
 void WxCanvas::ApplyBrush()
 {
+    m_dcFill.reset();
     const Brush& brush = CurrentBrush();
     if (brush.hollow)
         m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -142,8 +144,13 @@ void WxCanvas::FillRect(const Rect& rect, Rgb colour)
     const Rect r = rect.Normalized();
     if (r.IsEmpty())
         return;
-    m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    // Fills come in runs of one colour (a cell's frame, a band of cells): a new brush only when
+    // the colour changes.
+    if (m_dcFill != colour) {
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        m_dc.SetBrush(wxBrush(ToWx(colour)));
+        m_dcFill = colour;
+    }
     m_dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
 }
 

@@ -17,6 +17,7 @@
 #include "platform/core/Canvas.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/dc.h>
@@ -90,6 +91,9 @@ private:
     const LoadedFont* m_selected = nullptr;
     const LoadedFont* m_onDc = nullptr;
     FontSpec m_selectedSpec;
+    // The colour of the fill that FillRect last put on the DC (no pen, a solid brush); nothing
+    // once any other pen or brush went on it.
+    std::optional<Rgb> m_dcFill;
     bool m_restoreAntialias = false;
     int m_savedAntialias = 0;
 };
