@@ -12,10 +12,11 @@
 // Between two samples the loop idles for longer than a frame, so that GTK's 60 Hz frame pacing
 // never delays a paint the way it would not for a person.
 //
-// Each interaction is timed kSamples times after a warm-up; the time is input to paint end, and
-// the counter settled_ms input to the window being idle again (the paint done and the calls
-// posted after the event run: menu, toolbar and accelerator swaps). Aggregates: mean, median,
-// p95, max.
+// Each interaction is timed kSamples times after a warm-up; the time is input to paint end, the
+// counter settled_ms input to the window being idle again (the paint done and the calls posted
+// after the event run: menu, toolbar and accelerator swaps), and cpu_ms the processor time the
+// program spent from input to paint end (steadier than the clock on a busy machine; the X
+// server's share is not in it). Aggregates: mean, median, p95, max.
 // Run under a display at least 1920 x 1200, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1200x24" bin/vantrel_bench_interaction_latency
 #include "bench/WxBenchMain.h"
@@ -40,6 +41,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -65,7 +67,17 @@ constexpr int kRegionalCell = 48;  // the cell size the regional chart opens wit
 struct Sample {
     double toPaint = 0;    // seconds
     double toSettled = 0;  // seconds
+    double cpuToPaint = 0; // seconds of the process's processor time, input to paint end
 };
+
+// The processor time of the whole process (the GUI thread and the toolkit's own threads): the
+// program's own work, without the X server's and without waiting.
+double ProcessCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // The program's main loop runs GTK's sources (input, timers, the frame clock and its paint)
 // before the calls wx has posted (CallAfter: menu, toolbar and accelerator swaps), which wxGTK
@@ -145,6 +157,7 @@ public:
     Sample Time(const std::function<void()>& deliver)
     {
         const std::uint64_t paints = m_view->PaintsEnded();
+        const double cpuStart = ProcessCpuSeconds();
         const auto start = Clock::now();
         deliver();
         const auto limit = start + kPaintTimeout;
@@ -155,12 +168,14 @@ public:
                 wxTheApp->ProcessPendingEvents();
         }
         const auto painted = Clock::now();
+        const double cpuPainted = ProcessCpuSeconds();
         while (wxTheApp->HasPendingEvents() && Clock::now() < limit)
             m_loop.RunOnce();
         const auto settled = Clock::now();
         Sample s;
         s.toPaint = std::chrono::duration<double>(painted - start).count();
         s.toSettled = std::chrono::duration<double>(settled - start).count();
+        s.cpuToPaint = cpuPainted - cpuStart;
         if (m_view->PaintsEnded() == paints)
             s.toPaint = s.toSettled = -1;  // no paint: the caller reports it
         Idle(kQuietGap);
@@ -309,7 +324,7 @@ void Measure(benchmark::State& st, int& sample, const std::function<bool(Session
         return;
     auto once = [&](int k) -> Sample {
         if (!prepare(*session))
-            return Sample{-1, -1};
+            return Sample{-1, -1, -1};
         const Sample s = session->Time([&] { interaction(*session, k); });
         if (undo) {
             undo(*session);
@@ -329,6 +344,7 @@ void Measure(benchmark::State& st, int& sample, const std::function<bool(Session
         }
         st.SetIterationTime(s.toPaint);
         st.counters["settled_ms"] = s.toSettled * 1e3;
+        st.counters["cpu_ms"] = s.cpuToPaint * 1e3;
     }
 }
 
