@@ -1,6 +1,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CVantrelView.h"
+#include "app/FrameStatusBar.h"
 #include "app/SettingsReplay.h"
 #include "control/DataFolderCheck.h"
 #include "control/MenuTables.h"
@@ -93,6 +94,13 @@ void CMainFrame::CreateBars()
     wxStatusBar* status = CreateStatusBar(kStatusPanes);
     // The last pane keeps the width of its indicator text.
     m_indicatorWidth = status->GetTextExtent("SCRL").x + 16;
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* status = new FrameStatusBar(this, id, style, name);
+    status->SetFieldsCount(number);
+    return status;
 }
 
 void CMainFrame::SizeStatusPanes(int width)

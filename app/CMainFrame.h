@@ -35,6 +35,10 @@ public:
     // table cannot be read; the program stays open. Run once the frame is shown.
     void WarnIfDataMissing();
 
+protected:
+    // The frame's status bar is a FrameStatusBar.
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
+
 private:
     void CreateBars();
     void SizeStatusPanes(int width);

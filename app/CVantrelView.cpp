@@ -168,6 +168,7 @@ void CVantrelView::OnPaint(wxPaintEvent&)
         DrawPicture(memory, true,
                     Rect{damaged.x, damaged.y, damaged.GetRight() + 1, damaged.GetBottom() + 1});
         dc.Blit(damaged.x, damaged.y, damaged.width, damaged.height, &memory, damaged.x, damaged.y);
+        ++m_nPaintsEnded;
         return;
     }
 
@@ -204,6 +205,7 @@ void CVantrelView::OnPaint(wxPaintEvent&)
     if (coveredHeight < size.y)
         dc.DrawRectangle(0, coveredHeight, size.x, size.y - coveredHeight);
     NoteFirstPaintDone(*this);
+    ++m_nPaintsEnded;
 }
 
 void CVantrelView::OnEraseBackground(wxEraseEvent&)

@@ -18,6 +18,7 @@
 #include <wx/timer.h>
 #include <wx/window.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -67,6 +68,9 @@ public:
     // chart's picture.
     WxCanvasCache& CanvasCache() { return m_canvasCache; }
     GlobalChartCache& GlobalChartPicture() { return m_globalChart; }
+    // How many paints of the window have ended, whole or of a part: what benchmarks and tests
+    // wait on to know that the picture on screen follows an event.
+    std::uint64_t PaintsEnded() const { return m_nPaintsEnded; }
 
     // --- commands ---
     using CommandHandler = std::function<void()>;
@@ -209,6 +213,7 @@ private:
     // Chart kind of m_picture when a whole paint drew it (-1: none, or a 3D or empty paint):
     // a later paint of part of the window may draw into it.
     int m_nPictureKind = -1;
+    std::uint64_t m_nPaintsEnded = 0;
     WxCanvasCache m_canvasCache;
     GlobalChartCache m_globalChart;
     struct ChainRun {

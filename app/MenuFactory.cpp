@@ -9,8 +9,10 @@
 #include <wx/toolbar.h>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vtr {
@@ -97,15 +99,74 @@ void DiscardMenuBar(wxMenuBar* bar)
         delete bar;
 }
 
+// The menu bars a frame has shown are kept, detached, once another replaces them, and put back
+// when their menu comes again: building a bar and deleting one each cost milliseconds, at every
+// change of chart. The bar on the frame is the frame's; the kept ones die with the frame.
+struct MenuBarShelf {
+    std::map<int, wxMenuBar*> detached;
+    wxMenuBar* shown = nullptr;  // the bar put on the frame from here, and its menu
+    int shownMenu = 0;
+};
+
+std::map<const wxFrame*, MenuBarShelf>& Shelves()
+{
+    static auto* const shelves = new std::map<const wxFrame*, MenuBarShelf>;
+    return *shelves;
+}
+
+MenuBarShelf& ShelfOf(wxFrame* frame)
+{
+    auto [it, added] = Shelves().try_emplace(frame);
+    if (added) {
+        frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
+            event.Skip();
+            const auto found = Shelves().find(frame);
+            if (event.GetEventObject() != frame || found == Shelves().end())
+                return;
+            for (const auto& kept : found->second.detached)
+                delete kept.second;
+            Shelves().erase(found);
+        });
+    }
+    return it->second;
+}
+
 bool SetMenuOn(wxFrame* frame, int menuId)
 {
-    wxMenuBar* bar = BuildMenuBar(menuId);
-    if (!bar)
+    if (!FindMenu(menuId))
         return false;
+    MenuBarShelf& shelf = ShelfOf(frame);
     wxMenuBar* old = frame->GetMenuBar();
+    const bool oldIsKept = old != nullptr && old == shelf.shown;
+    if (oldIsKept && shelf.shownMenu == menuId)
+        return true;
+    wxMenuBar* bar = nullptr;
+    if (const auto kept = shelf.detached.find(menuId); kept != shelf.detached.end()) {
+        bar = kept->second;
+        shelf.detached.erase(kept);
+    } else {
+        bar = BuildMenuBar(menuId);
+    }
     frame->SetMenuBar(bar);
-    DiscardMenuBar(old);
+    if (oldIsKept)
+        shelf.detached[shelf.shownMenu] = old;
+    else
+        DiscardMenuBar(old);  // a bar put there by other means
+    shelf.shown = bar;
+    shelf.shownMenu = menuId;
     return true;
+}
+
+// A tool's pictures (1x and 2x, enabled and greyed) are drawn in code, and the toolbar is
+// filled again at every change of chart: each tool's bundle is drawn once and kept. They are
+// never freed: freed at exit, they would go after the toolkit.
+const wxBitmapBundle& ToolPictures(int commandId, bool disabled)
+{
+    static auto* const kept = new std::map<std::pair<int, bool>, wxBitmapBundle>;
+    auto [it, added] = kept->try_emplace(std::pair{commandId, disabled});
+    if (added)
+        it->second = disabled ? DisabledToolBarBundle(commandId) : ToolBarBundle(commandId);
+    return it->second;
 }
 
 }  // namespace
@@ -147,7 +208,7 @@ bool FillToolBar(wxToolBar& bar, int toolbarId, bool english)
         const std::optional<std::string_view> tip = ToolTipText(id, english);
         const wxString help = tip ? Utf8(std::string(*tip)) : wxString();
         // The greyed pictures are given: the toolkit's own only lightens the colours.
-        bar.AddTool(WxItemId(id), wxEmptyString, ToolBarBundle(id), DisabledToolBarBundle(id),
+        bar.AddTool(WxItemId(id), wxEmptyString, ToolPictures(id, false), ToolPictures(id, true),
                     IsCheckTool(id) ? wxITEM_CHECK : wxITEM_NORMAL, help);
     }
     bar.Realize();

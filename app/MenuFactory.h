@@ -34,8 +34,9 @@ wxAcceleratorTable BuildAcceleratorTable(int tableId);
 // Loads an accelerator table into the frame; false for an unknown id (the frame keeps its own).
 bool SetAccelerators(wxFrame* frame, int tableId);
 
-// The one routine that swaps the frame's menu and toolbar: sets the menu of `menuId` (the old
-// menu bar is deleted once the current event is over), and if the frame has a toolbar, loads
+// The one routine that swaps the frame's menu and toolbar: sets the menu of `menuId` (the bars
+// it puts on a frame are kept, detached, for the next time their menu comes, and deleted with
+// the frame; a bar put there by other means is deleted once the current event is over), and if the frame has a toolbar, loads
 // toolbar `toolbarId` into it (tooltips in the menu's language) and enables or disables it.
 // Returns false, changing nothing, for an unknown menu or toolbar id. Loading the toolbar
 // deletes its tools: never call this while one of them is processing its click (the view

@@ -18,7 +18,9 @@ public:
     bool OnInit() override { return true; }
 };
 
-inline int RunWxBenchmarks(int argc, char** argv)
+// `beforeCleanUp`, when given, runs after the benchmarks while wx is still initialised (to close
+// the windows they opened).
+inline int RunWxBenchmarks(int argc, char** argv, void (*beforeCleanUp)() = nullptr)
 {
     benchmark::Initialize(&argc, argv);
     if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
@@ -32,6 +34,8 @@ inline int RunWxBenchmarks(int argc, char** argv)
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
+    if (beforeCleanUp != nullptr)
+        beforeCleanUp();
     benchmark::Shutdown();
     return 0;
 }

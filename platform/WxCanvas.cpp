@@ -104,6 +104,7 @@ WxCanvas::~WxCanvas()
 
 void WxCanvas::ApplyPen()
 {
+    m_dcFill.reset();
     const Pen& pen = CurrentPen();
     if (pen.style == PenStyle::None) {
         m_dc.SetPen(*wxTRANSPARENT_PEN);
@@ -130,6 +131,7 @@ void WxCanvas::ApplyPen()
 
 void WxCanvas::ApplyBrush()
 {
+    m_dcFill.reset();
     const Brush& brush = CurrentBrush();
     if (brush.hollow)
         m_dc.SetBrush(*wxTRANSPARENT_BRUSH);
@@ -142,8 +144,13 @@ void WxCanvas::FillRect(const Rect& rect, Rgb colour)
     const Rect r = rect.Normalized();
     if (r.IsEmpty())
         return;
-    m_dc.SetPen(*wxTRANSPARENT_PEN);
-    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    // Fills come in runs of one colour (a cell's frame, a band of cells): a new brush only when
+    // the colour changes.
+    if (m_dcFill != colour) {
+        m_dc.SetPen(*wxTRANSPARENT_PEN);
+        m_dc.SetBrush(wxBrush(ToWx(colour)));
+        m_dcFill = colour;
+    }
     m_dc.DrawRectangle(r.left, r.top, r.Width(), r.Height());
 }
 
@@ -194,9 +201,38 @@ void WxCanvas::Ellipse(const Rect& rect)
     m_dc.DrawEllipse(r.left, r.top, r.Width(), r.Height());
 }
 
+// A solid two-pixel pen with round ends and joins covers, along a horizontal or vertical
+// segment, the segment's box widened by one pixel on every side: a round end or join reaches the
+// centres of the 2 x 2 pixels around its point and no other. Cairo fills such boxes many times
+// faster than it strokes round joins, and the charts' cell frames and magic lines are all such.
+// Only where one logical unit is one pixel and the drawing goes through cairo, whose stroke this
+// reproduces.
+bool WxCanvas::FillRectilinearPolyline(std::span<const Point> points)
+{
+    const Pen& pen = CurrentPen();
+    const int width = std::max(1, pen.width);
+    const bool solid = pen.style == PenStyle::Solid || (!pen.geometric && width > 1);
+    if (width != 2 || !solid || m_scaleX != 1.0 || m_scaleY != 1.0 || m_dc.GetGraphicsContext() == nullptr)
+        return false;
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        if (points[k].x != points[k - 1].x && points[k].y != points[k - 1].y)
+            return false;
+    }
+    for (std::size_t k = 1; k < points.size(); ++k) {
+        const Point a = points[k - 1];
+        const Point b = points[k];
+        FillRect(Rect{std::min(a.x, b.x) - 1, std::min(a.y, b.y) - 1, std::max(a.x, b.x) + 1,
+                      std::max(a.y, b.y) + 1},
+                 pen.colour);
+    }
+    return true;
+}
+
 void WxCanvas::Polyline(std::span<const Point> points)
 {
     if (points.size() < 2 || CurrentPen().style == PenStyle::None)
+        return;
+    if (FillRectilinearPolyline(points))
         return;
     ApplyPen();
     std::vector<wxPoint> wxpoints = ToWx(points);

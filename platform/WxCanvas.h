@@ -17,6 +17,7 @@
 #include "platform/core/Canvas.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/dc.h>
@@ -74,6 +75,9 @@ private:
     void DrawFittedText(const LoadedFont& font, std::string_view text, const wxString& wxtext,
                         int x, int y, int boxWidth);
     void ApplyPen();
+    // A polyline of horizontal and vertical segments in a solid two-pixel pen, filled as boxes;
+    // false (nothing drawn) for any other.
+    bool FillRectilinearPolyline(std::span<const Point> points);
     void ApplyBrush();
 
     wxDC& m_dc;
@@ -87,6 +91,9 @@ private:
     const LoadedFont* m_selected = nullptr;
     const LoadedFont* m_onDc = nullptr;
     FontSpec m_selectedSpec;
+    // The colour of the fill that FillRect last put on the DC (no pen, a solid brush); nothing
+    // once any other pen or brush went on it.
+    std::optional<Rgb> m_dcFill;
     bool m_restoreAntialias = false;
     int m_savedAntialias = 0;
 };

@@ -149,6 +149,28 @@ TEST_F(ShellTest, FirstPaintTimeIsWrittenOnceWhenAskedFor)
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
+// A pane's new text used to make the status bar paint itself at once, inside the hover or click
+// that set it (and inside a chart's paint that sets one): it is now drawn with the next paint.
+TEST_F(ShellTest, APaneTextIsDrawnWithTheNextPaintNotAtOnce)
+{
+    OpenFrame();
+    wxStatusBar* status = m_frame->GetStatusBar();
+    ASSERT_NE(status, nullptr);
+    Pump(3);
+    int paints = 0;
+    std::string drawnText;
+    status->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        drawnText = std::string(status->GetStatusText(0).utf8_str());
+        event.Skip();
+    });
+    m_view->SetStatusPane(0, "Z=26   N=30 : Iron (Fe)");
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(status->GetStatusText(0), "Z=26   N=30 : Iron (Fe)");
+    ASSERT_TRUE(PumpUntil([&] { return paints > 0; }));
+    EXPECT_EQ(drawnText, "Z=26   N=30 : Iron (Fe)");
+}
+
 TEST_F(ShellTest, VersionDateFollowsTheLanguageAndMissingFileLeavesPaneEmpty)
 {
     WriteBytes(ProgramFolder() / "TamrixW" / "Ref.if1", RefFileBytes("22", "aou", "2019"));

@@ -12,6 +12,7 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <string>
 #include <vector>
@@ -46,7 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        m_frame->Destroy();
+        if (m_frame != nullptr)
+            m_frame->Destroy();
         wxTheApp->ProcessIdle();  // deletes the frame and the discarded menu bars
     }
 
@@ -164,6 +166,41 @@ TEST_F(MenuFactoryTest, UnknownIdsChangeNothing)
     EXPECT_EQ(Titles(), MenuTitles(kMenuRegionalEn));
     EXPECT_EQ(ToolIds(), *ToolBarButtons(kToolBarRegional));
     EXPECT_EQ(BuildMenuBar(7), nullptr);
+}
+
+// A change of chart puts back the bar that its menu had on the frame before, built once; the
+// bars kept aside die with the frame; a bar put on the frame by other means is not kept.
+TEST_F(MenuFactoryTest, ABarComesBackWhenItsMenuDoesAndTheKeptOnesDieWithTheFrame)
+{
+    // A bar put on the frame by other means is replaced and deleted, never kept.
+    auto* foreign = new wxMenuBar;
+    m_frame->SetMenuBar(foreign);
+    wxWeakRef<wxMenuBar> foreignAlive(foreign);
+    ASSERT_TRUE(SetMenuAndToolBar(m_frame, kMenuGlobalEn, kToolBarGlobal, true));
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(foreignAlive);
+
+    wxMenuBar* global = m_frame->GetMenuBar();
+    ASSERT_TRUE(SetMenuAndToolBar(m_frame, kMenuRegionalEn, kToolBarRegional, true));
+    wxMenuBar* regional = m_frame->GetMenuBar();
+    EXPECT_NE(regional, global);
+    ASSERT_TRUE(SetFrameMenu(m_frame, kMenuGlobalEn));
+    EXPECT_EQ(m_frame->GetMenuBar(), global);
+    EXPECT_EQ(Titles(), MenuTitles(kMenuGlobalEn));
+    ASSERT_TRUE(SetMenuAndToolBar(m_frame, kMenuRegionalEn, kToolBarRegional, true));
+    EXPECT_EQ(m_frame->GetMenuBar(), regional);
+    EXPECT_EQ(Titles(), MenuTitles(kMenuRegionalEn));
+    EXPECT_EQ(ToolIds(), *ToolBarButtons(kToolBarRegional));
+
+    wxWeakRef<wxMenuBar> globalAlive(global);
+    wxWeakRef<wxMenuBar> regionalAlive(regional);
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(globalAlive);
+    m_frame->Destroy();
+    wxTheApp->ProcessIdle();
+    m_frame = nullptr;
+    EXPECT_FALSE(globalAlive);
+    EXPECT_FALSE(regionalAlive);
 }
 
 TEST_F(MenuFactoryTest, MenuItemsCarryTextsChecksAndOnlyRealShortcuts)

@@ -7,10 +7,12 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vtr {
 namespace {
@@ -183,6 +185,72 @@ TEST(WxCanvasPixelTest, ClosedWidePolylineHasNoNotchWhereItStartsAndEnds)
     EXPECT_EQ(start, around(R, T, -1, 1)) << "top right";
     EXPECT_EQ(start, around(R, B, -1, -1)) << "bottom right";
     EXPECT_EQ(start, around(L, B, 1, -1)) << "bottom left";
+}
+
+// The picture of cairo's own stroke of a polyline in a two-pixel pen with GDI's round ends and
+// joins, drawn on the DC without the canvas.
+wxImage StrokedByCairo(int width, int height, const std::vector<Point>& points, Rgb colour)
+{
+    wxBitmap bitmap(width, height, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(kBackground.r, kBackground.g, kBackground.b)));
+        dc.Clear();
+        if (wxGraphicsContext* gc = dc.GetGraphicsContext())
+            gc->SetAntialiasMode(wxANTIALIAS_NONE);
+        wxPen pen(wxColour(colour.r, colour.g, colour.b), 2, wxPENSTYLE_SOLID);
+        pen.SetCap(wxCAP_ROUND);
+        pen.SetJoin(wxJOIN_ROUND);
+        dc.SetPen(pen);
+        std::vector<wxPoint> wxpoints;
+        for (const Point& p : points)
+            wxpoints.emplace_back(p.x, p.y);
+        dc.DrawLines(static_cast<int>(wxpoints.size()), wxpoints.data());
+    }
+    return bitmap.ConvertToImage();
+}
+
+// Polylines of horizontal and vertical segments in a solid two-pixel pen (cell frames, magic
+// lines) are filled as boxes rather than stroked: every pixel is the one cairo's stroke gives.
+TEST(WxCanvasPixelTest, RectilinearTwoPixelPolylineHasThePixelsOfTheStroke)
+{
+    struct Case {
+        const char* name;
+        std::vector<Point> points;
+    };
+    const Case cases[] = {
+        {"closed cell frame", {{10, 10}, {40, 10}, {40, 30}, {10, 30}, {10, 10}}},
+        {"open frame drawn downward", {{10, 10}, {10, 30}, {40, 30}, {40, 10}}},
+        {"ground part's two edges", {{5, 40}, {30, 40}, {30, 20}}},
+        {"horizontal line", {{3, 25}, {57, 25}}},
+        {"vertical line drawn upward", {{30, 45}, {30, 2}}},
+        {"back over itself", {{10, 20}, {40, 20}, {25, 20}}},
+        {"a point repeated inside", {{10, 10}, {20, 10}, {20, 10}, {20, 30}}},
+        {"one-pixel steps", {{10, 10}, {11, 10}, {11, 11}, {12, 11}, {12, 12}}},
+        {"on the picture's edges", {{0, 0}, {59, 0}, {59, 49}, {0, 49}}},
+        {"a diagonal, stroked", {{5, 5}, {50, 40}, {50, 10}}},
+    };
+    constexpr int kWidth = 60;
+    constexpr int kHeight = 50;
+    for (const Case& c : cases) {
+        const wxImage expected = StrokedByCairo(kWidth, kHeight, c.points, kRed);
+        const wxImage drawn = Render(kWidth, kHeight, [&](Canvas& canvas) {
+            canvas.FillRect(Rect{0, 0, kWidth, kHeight}, kBackground);
+            canvas.SetPen(Pen{kRed, 2, PenStyle::Solid, false});
+            canvas.Polyline(c.points);
+        });
+        int differing = 0;
+        std::string first;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (PixelAt(drawn, x, y) == PixelAt(expected, x, y))
+                    continue;
+                if (differing++ == 0)
+                    first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            }
+        }
+        EXPECT_EQ(differing, 0) << c.name << ": first at " << first;
+    }
 }
 
 TEST(WxCanvasPixelTest, FilledPolygonAndEllipseStayInsideTheirBounds)

@@ -3,6 +3,7 @@
 #include "control/MenuTables.h"
 #include "tests/control/ElementNamesToZinc.h"
 #include "tests/fixtures/NuclideTableFixture.h"
+#include "tests/support/SyntheticEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -115,15 +116,7 @@ bool WiringTest::DeliverKey(int keyCode, int modifiers, int character)
 
 void WiringTest::MouseEvent(wxEventType type, Point p, int wheelRotation)
 {
-    wxMouseEvent event(type);
-    event.m_x = p.x;
-    event.m_y = p.y;
-    if (type == wxEVT_MOUSEWHEEL) {
-        event.m_wheelRotation = wheelRotation;
-        event.m_wheelDelta = 120;
-        event.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
-    }
-    event.SetEventObject(m_view);
+    wxMouseEvent event = MouseEventAt(type, p.x, p.y, m_view, wheelRotation);
     m_view->HandleWindowEvent(event);
 }
 
