@@ -158,14 +158,14 @@ bool SetMenuOn(wxFrame* frame, int menuId)
 }
 
 // A tool's pictures (1x and 2x, enabled and greyed) are drawn in code, and the toolbar is
-// filled again at every change of chart: each tool's bundle is drawn once and kept. They are
-// never freed: freed at exit, they would go after the toolkit.
-const wxBitmapBundle& ToolPictures(int commandId, bool disabled)
+// filled again at every change of chart: each tool's bundle is made once and kept, with the
+// pictures it has drawn. They are never freed: freed at exit, they would go after the toolkit.
+wxBitmapBundle KeptToolBundle(int commandId, bool disabled)
 {
     static auto* const kept = new std::map<std::pair<int, bool>, wxBitmapBundle>;
     auto [it, added] = kept->try_emplace(std::pair{commandId, disabled});
     if (added)
-        it->second = disabled ? DisabledToolBarBundle(commandId) : ToolBarBundle(commandId);
+        it->second = wxBitmapBundle::FromImpl(new DrawnToolPictures(commandId, disabled));
     return it->second;
 }
 
@@ -183,15 +183,9 @@ wxMenuBar* BuildMenuBar(int menuId)
     return bar;
 }
 
-wxBitmapBundle ToolBarBundle(int commandId)
-{
-    return wxBitmapBundle::FromImpl(new DrawnToolPictures(commandId, false));
-}
+wxBitmapBundle ToolBarBundle(int commandId) { return KeptToolBundle(commandId, false); }
 
-wxBitmapBundle DisabledToolBarBundle(int commandId)
-{
-    return wxBitmapBundle::FromImpl(new DrawnToolPictures(commandId, true));
-}
+wxBitmapBundle DisabledToolBarBundle(int commandId) { return KeptToolBundle(commandId, true); }
 
 bool FillToolBar(wxToolBar& bar, int toolbarId, bool english)
 {
@@ -208,7 +202,7 @@ bool FillToolBar(wxToolBar& bar, int toolbarId, bool english)
         const std::optional<std::string_view> tip = ToolTipText(id, english);
         const wxString help = tip ? Utf8(std::string(*tip)) : wxString();
         // The greyed pictures are given: the toolkit's own only lightens the colours.
-        bar.AddTool(WxItemId(id), wxEmptyString, ToolPictures(id, false), ToolPictures(id, true),
+        bar.AddTool(WxItemId(id), wxEmptyString, ToolBarBundle(id), DisabledToolBarBundle(id),
                     IsCheckTool(id) ? wxITEM_CHECK : wxITEM_NORMAL, help);
     }
     bar.Realize();

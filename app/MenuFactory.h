@@ -21,8 +21,8 @@ wxMenuBar* BuildMenuBar(int menuId);
 // language; false (bar untouched) for an unknown id.
 bool FillToolBar(wxToolBar& bar, int toolbarId, bool english);
 // The bundles FillToolBar gives a tool: its 1x and 2x pictures (app/ToolBarIcons.h), and the
-// greyed ones, each drawn the first time the toolbar asks for it. A 1x screen never needs the
-// 2x pictures, nor an enabled tool its greyed ones.
+// greyed ones, each drawn the first time the toolbar asks for it and kept for the next filling.
+// A 1x screen never needs the 2x pictures, nor an enabled tool its greyed ones.
 wxBitmapBundle ToolBarBundle(int commandId);
 wxBitmapBundle DisabledToolBarBundle(int commandId);
 // Sets the tooltips of the tools in `bar` in a language (the language commands call this).
@@ -36,9 +36,9 @@ bool SetAccelerators(wxFrame* frame, int tableId);
 
 // The one routine that swaps the frame's menu and toolbar: sets the menu of `menuId` (the bars
 // it puts on a frame are kept, detached, for the next time their menu comes, and deleted with
-// the frame; a bar put there by other means is deleted once the current event is over), and if the frame has a toolbar, loads
-// toolbar `toolbarId` into it (tooltips in the menu's language) and enables or disables it.
-// Returns false, changing nothing, for an unknown menu or toolbar id. Loading the toolbar
+// the frame; a bar put there by other means is deleted once the current event is over), and if
+// the frame has a toolbar, loads toolbar `toolbarId` into it (tooltips in the menu's language)
+// and enables or disables it. Returns false, changing nothing, for an unknown menu or toolbar id. Loading the toolbar
 // deletes its tools: never call this while one of them is processing its click (the view
 // applies a command's swap after the command's event).
 bool SetMenuAndToolBar(wxFrame* frame, int menuId, int toolbarId, bool enabled);

@@ -1,9 +1,7 @@
 #include "data/FatIndex.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 
 #include "data/AtomicFile.h"

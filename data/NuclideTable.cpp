@@ -1,9 +1,7 @@
 #include "data/NuclideTable.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "data/AtomicFile.h"

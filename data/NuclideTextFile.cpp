@@ -1,8 +1,6 @@
 #include "data/NuclideTextFile.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <sys/types.h>
 #include <limits>
 
