@@ -4,9 +4,12 @@
 #include "data/ReadFileBounded.h"
 #include "data/ReliefFile.h"
 #include "tests/fixtures/TempDir.h"
+#include "view/ViewState.h"
+#include "view3d/Relief3D.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -67,10 +70,11 @@ TEST(Relief3D, GroundStatesWithAMassGiveTheMassAndBindingLines)
         double massValue;
         int bindingValue;
     };
-    // Binding per A of 56Fe: (26 x 7288.971064 + 30 x 8071.3181 - (-60604.3)) / 56 = 8790.3 keV.
+    // Mass excesses in units of 40 keV, binding per A in units of 20 keV. Binding per A of 56Fe:
+    // (26 x 7288.971064 + 30 x 8071.3181 - (-60604.3)) / 56 = 8790.3 keV = 439.5 units.
     const Expected expected[] = {
-        {0, 1, 807.13181, 0},  {1, 0, 728.8971064, 0}, {26, 30, -6060.43, 879},
-        {3, 0, 2866.7, -227}, {118, 177, 20137.0, 708},
+        {0, 1, 201.7829525, 0},  {1, 0, 182.2242766, 0}, {26, 30, -1515.1075, 440},
+        {3, 0, 716.675, -113}, {118, 177, 5034.25, 354},
     };
     ASSERT_EQ(std::size(expected), mass->size());
     ASSERT_EQ(std::size(expected), binding->size());
@@ -115,7 +119,7 @@ TEST(Relief3D, E2PlusTableParsesCommentsBlankLinesAndCrLf)
     ASSERT_EQ(3u, lines.size());
     EXPECT_EQ(208, lines[0].a);
     EXPECT_EQ(82, lines[0].z);
-    EXPECT_DOUBLE_EQ(4085.52, lines[0].value);
+    EXPECT_DOUBLE_EQ(2042.76, lines[0].value);  // in units of 2 keV
 }
 
 TEST(Relief3D, E2PlusTableRefusesWhatWouldLoseOrMisplaceALevel)
@@ -155,14 +159,14 @@ TEST(Relief3D, WholeE2PlusTableBecomesTheE2ReliefWithNoLevelLost)
     for (const E2PlusLevel& l : *levels) {
         EXPECT_EQ(0, l.z % 2);
         EXPECT_EQ(0, l.n % 2);
-        EXPECT_NEAR(l.energyKeV / 50.0, grid.At(l.z, l.n), 1e-3) << "Z=" << l.z << " N=" << l.n;
+        EXPECT_NEAR(l.energyKeV / 100.0, grid.At(l.z, l.n), 1e-3) << "Z=" << l.z << " N=" << l.n;
     }
-    // The table's README spot checks, as heights.
+    // The table's README spot checks, as heights: 1 unit per 100 keV.
     const std::tuple<int, int, double> known[] = {
-        {82, 126, 81.71},  // 208Pb 4085.5 keV
-        {26, 30, 16.94},   // 56Fe 846.8 keV
-        {6, 6, 88.80},     // 12C 4439.8 keV
-        {92, 146, 0.90},   // 238U 44.9 keV
+        {82, 126, 40.86},  // 208Pb 4085.5 keV
+        {26, 30, 8.47},    // 56Fe 846.8 keV
+        {6, 6, 44.40},     // 12C 4439.8 keV
+        {92, 146, 0.45},   // 238U 44.9 keV
     };
     for (const auto& [z, n, height] : known)
         EXPECT_NEAR(height, grid.At(z, n), 0.01) << "Z=" << z << " N=" << n;
@@ -194,27 +198,58 @@ TEST(Relief3D, InstalledReliefFilesReadAsTheViewReadsThem)
 
     struct Known {
         int z, n;
-        double massHeight;     // mass excess / 500 keV
-        double bindingHeight;  // binding per A / 50 keV
+        double massHeight;     // mass excess / 2 MeV
+        double bindingHeight;  // binding per A / 100 keV
     };
     const Known known[] = {
-        {26, 30, -121.21, 175.8},  // 56Fe: -60.607 MeV, 8790 keV per nucleon
-        {28, 34, -133.49, 175.8},  // 62Ni: -66.746 MeV, 8794.6 keV per nucleon
-        {82, 126, -43.50, 157.4},  // 208Pb: -21.749 MeV, 7867.5 keV
-        {92, 146, 94.62, 151.4},   // 238U: 47.31 MeV, 7570 keV
-        {50, 68, -183.31, 170.4},  // 118Sn, the deepest point of the mass relief
+        {26, 30, -30.304, 87.90},   // 56Fe: -60.607 MeV, 8790.4 keV per nucleon
+        {28, 34, -33.373, 87.95},   // 62Ni: -66.746 MeV, 8794.6 keV per nucleon
+        {82, 126, -10.874, 78.67},  // 208Pb: -21.749 MeV, 7867.5 keV
+        {92, 146, 23.654, 75.70},   // 238U: 47.308 MeV, 7570.1 keV
+        {50, 68, -45.826, 85.16},   // 118Sn, the mass relief's deepest point: -91.653 MeV, 8516.5 keV
     };
     for (const Known& k : known) {
-        EXPECT_NEAR(k.massHeight, mass->At(k.z, k.n), 0.02) << "Z=" << k.z << " N=" << k.n;
-        EXPECT_NEAR(k.bindingHeight, binding->At(k.z, k.n), 0.2) << "Z=" << k.z << " N=" << k.n;
+        EXPECT_NEAR(k.massHeight, mass->At(k.z, k.n), 0.005) << "Z=" << k.z << " N=" << k.n;
+        // Written in whole units of 20 keV: within half a unit, 0.1 of height.
+        EXPECT_NEAR(k.bindingHeight, binding->At(k.z, k.n), 0.11) << "Z=" << k.z << " N=" << k.n;
     }
     float lowest = 0;
     for (float h : mass->heights)
         lowest = std::min(lowest, h);
     EXPECT_FLOAT_EQ(mass->At(50, 68), lowest);
 
-    EXPECT_NEAR(81.71, e2->At(82, 126), 0.01);
+    EXPECT_NEAR(40.855, e2->At(82, 126), 0.005);
     EXPECT_EQ(649, CountNonZero(*e2));
+}
+
+// The view opens with its eye level at the start camera's height: a relief is seen from above
+// only when every column stays below it. The binding energy per nucleon must still show its
+// peak: by hand from the AME2020 mass excesses of NUBASE2020 (M(1H) = 7288.971 keV,
+// M(n) = 8071.318 keV), 62Ni 8794.6 keV, 58Fe 8792.3, 56Fe 8790.4 are the highest, 208Pb 7867.5,
+// 238U 7570.1 and 4He 7073.9 lie 927 keV and more below them.
+TEST(Relief3D, InstalledReliefsStandBelowTheStartEyeAndTheBindingReliefPeaksAtIron)
+{
+    const float eye = ViewState(kSampleFolder).m_vEye3D.y;
+    std::optional<ReliefGrid> binding;
+    for (int mode = 0; mode < kReliefModes; ++mode) {
+        SCOPED_TRACE(ReliefFilePath(mode));
+        auto grid = ReadReliefFile(kSampleFolder, mode);
+        ASSERT_TRUE(grid) << grid.error().Message();
+        const auto top = std::max_element(grid->heights.begin(), grid->heights.end());
+        const auto at = top - grid->heights.begin();
+        EXPECT_LT(*top, eye) << "highest column Z=" << at / kReliefGridSide << " N=" << at % kReliefGridSide;
+        if (mode == 1)
+            binding = std::move(*grid);
+    }
+    ASSERT_TRUE(binding);
+    const auto top = std::max_element(binding->heights.begin(), binding->heights.end());
+    const auto at = top - binding->heights.begin();
+    const int a = static_cast<int>(at / kReliefGridSide + at % kReliefGridSide);
+    EXPECT_GE(a, 56);
+    EXPECT_LE(a, 62);
+    // The peak stands out above the heavy and the light nuclides by a column's side at least.
+    for (const auto& [z, n] : std::vector<std::pair<int, int>>{{82, 126}, {92, 146}, {2, 2}})
+        EXPECT_GE(*top - binding->At(z, n), kColumnSide3D) << "Z=" << z << " N=" << n;
 }
 
 std::string ReadAll(const std::filesystem::path& file)
@@ -230,7 +265,8 @@ TEST(Relief3D, InstalledCreditsAndHelpTextsAreThere)
                              "TamrixW/e2plus.COPY-SOURCE.COPYRIGHT"})
         EXPECT_FALSE(ReadAll(kSampleFolder / file).empty()) << file;
     const std::string readme = ReadAll(kSampleFolder / "TamrixW/relief3d.README.md");
-    for (const char* credit : {"NUBASE2020", "AME2020", "RIPL-3", "Capote", "10 keV"})
+    for (const char* credit : {"NUBASE2020", "AME2020", "RIPL-3", "Capote", "units of 40 keV",
+                              "units of 20 keV", "units of 2 keV"})
         EXPECT_NE(std::string::npos, readme.find(credit)) << credit;
 
     struct Help {
@@ -574,9 +610,9 @@ TEST(Relief3D, WritesTheThreeReliefFilesIntoANewFolder)
     EXPECT_EQ(2, summary->massLines);
     EXPECT_EQ(2, summary->bindingLines);
     EXPECT_EQ(1, summary->e2Lines);
-    EXPECT_EQ("26 30 -6060.430\r\n1 1 1313.570\r\n", ReadAll(dir / "install/TamrixW/vtr3dm.if1"));
-    EXPECT_EQ("26 30 879\r\n1 1 111\r\n", ReadAll(dir / "install/TamrixW/vtr3d.if1"));
-    EXPECT_EQ("208 82 0 4085.520\r\n", ReadAll(dir / "install/TamrixW/vtr3d.epp"));
+    EXPECT_EQ("26 30 -1515.108\r\n1 1 328.393\r\n", ReadAll(dir / "install/TamrixW/vtr3dm.if1"));
+    EXPECT_EQ("26 30 440\r\n1 1 56\r\n", ReadAll(dir / "install/TamrixW/vtr3d.if1"));
+    EXPECT_EQ("208 82 0 2042.760\r\n", ReadAll(dir / "install/TamrixW/vtr3d.epp"));
 }
 
 }  // namespace

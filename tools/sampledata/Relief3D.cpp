@@ -141,7 +141,7 @@ std::vector<ReliefE2Line> E2ReliefLines(const std::vector<E2PlusLevel>& levels)
     std::vector<ReliefE2Line> lines;
     lines.reserve(levels.size());
     for (const E2PlusLevel& l : levels)
-        lines.push_back(ReliefE2Line{l.a, l.z, l.energyKeV});
+        lines.push_back(ReliefE2Line{l.a, l.z, l.energyKeV / kReliefE2UnitKeV});
     return lines;
 }
 

@@ -1,11 +1,15 @@
 #pragma once
-// The sample installation's relief files of the 3D view (TamrixW):
-// - vtr3dm.if1 "Z N value": the NUBASE2020 ground-state mass excess in units of 10 keV, three
-//   decimals (the view raises a column value / 50 high: 1 unit per 500 keV);
+// The sample installation's relief files of the 3D view (TamrixW). The units are chosen so that
+// every column stays below the eye of the view's start camera (height 122) and the relief is seen
+// from above at once, with a height step fine enough to show its shape:
+// - vtr3dm.if1 "Z N value": the NUBASE2020 ground-state mass excess in units of 40 keV, three
+//   decimals (the view raises a column value / 50 high: 1 unit per 2 MeV, -46 to +101);
 // - vtr3d.if1 "Z N value": the binding energy per nucleon from that mass excess in units of
-//   10 keV, rounded to an integer (the view raises it value / 5: 1 unit per 50 keV);
-// - vtr3d.epp "A Z 0 value": the energy of the first 2+ level of even-even nuclides in keV, from
-//   the RIPL-3 discrete levels (data/e2plus/e2plus.txt; value / 50: 1 unit per 50 keV).
+//   20 keV, rounded to an integer (the view raises it value / 5: 1 unit per 100 keV, at most 88
+//   at the iron peak);
+// - vtr3d.epp "A Z 0 value": the energy of the first 2+ level of even-even nuclides in units of
+//   2 keV, three decimals, from the RIPL-3 discrete levels (data/e2plus/e2plus.txt; value / 50:
+//   1 unit per 100 keV, at most 70 for 14C).
 
 #include <filesystem>
 #include <string>
@@ -18,10 +22,10 @@
 
 namespace vtr::sample {
 
-// Mass excess in keV to the mass relief's units of 10 keV.
-inline constexpr double kReliefMassUnitKeV = 10.0;
-// Binding energy per nucleon in keV to the binding relief's units of 10 keV.
-inline constexpr double kReliefBindingUnitKeV = 10.0;
+// keV per unit of the value written in each relief file.
+inline constexpr double kReliefMassUnitKeV = 40.0;     // mass excess
+inline constexpr double kReliefBindingUnitKeV = 20.0;  // binding energy per nucleon
+inline constexpr double kReliefE2UnitKeV = 2.0;        // first 2+ energy
 
 // One line per ground state (state index 0) with a mass excess, measured or from systematics, in
 // the order of the table; a ground state without a mass or with Z or N outside the relief grid
@@ -46,7 +50,7 @@ struct E2PlusLevel {
 Result<std::vector<E2PlusLevel>> ParseE2PlusTable(std::string_view text, const std::string& fileName);
 Result<std::vector<E2PlusLevel>> ReadE2PlusTable(const std::filesystem::path& file);
 
-// "A Z 0 energy" for each level, in the order given.
+// "A Z 0 value" for each level, in the order given, the energy in the E2+ relief's units.
 std::vector<ReliefE2Line> E2ReliefLines(const std::vector<E2PlusLevel>& levels);
 
 struct ReliefSummary {
