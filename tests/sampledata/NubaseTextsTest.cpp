@@ -136,7 +136,7 @@ TEST(NubaseTexts, RealLinesWithUnusualColumns)
         {"084 0380   84Sr   -80649.6        1.2                                 stbl              0+            09          1936 IS=00.56 2;2B+ ?",
          {{16, "Abundance=0.56,2\xE5\xE4?"}}},
         {"022 0110   22Na    -5181.39       0.13                                  2.6019 y 0.0006 3+*           15          1935 B+=100;e+=90.57 8;EC=9.43 6",
-         {{16, "\xE5\xE4=100/e+=90.57/\xE7=9.43"}}},
+         {{16, "\xE5\xE4=100/e\xE4=90.57/\xE7=9.43"}}},
         {"204 0810   204Tl  -24346.1        1.2                                   3.783  y 0.012  2-*           10          1953 B-=97.08 7;EC+B+=2.92 7",
          {{16, "\xE5\xE3=97.08/\xE7+\xE5\xE4=2.92"}}},
         {"024 0100   24Ne    -5951.6        0.5                                   3.38   m 0.02   0+            07          1956 B-=100[gs=0,m=100]",
@@ -161,7 +161,7 @@ TEST(NubaseTexts, EveryDecayModeOfTheTableInTheProgramsNotation)
         const char* text;
     } cases[] = {
         {"B-", "\xE5\xE3"},           {"B+", "\xE5\xE4"},            {"B", "\xE5"},
-        {"EC", "\xE7"},               {"EC+B+", "\xE7+\xE5\xE4"},    {"e+", "e+"},
+        {"EC", "\xE7"},               {"EC+B+", "\xE7+\xE5\xE4"},    {"e+", "e\xE4"},
         {"A", "\xED"},                {"IT", "IT"},                  {"SF", "SF"},
         {"p", "p"},                   {"2p", "2p"},                  {"3p", "3p"},
         {"n", "n"},                   {"2n", "2n"},                  {"3n", "3n"},
@@ -169,7 +169,7 @@ TEST(NubaseTexts, EveryDecayModeOfTheTableInTheProgramsNotation)
         {"2B-", "2\xE5\xE3"},         {"2B+", "2\xE5\xE4"},          {"B-n", "\xE5\xE3n"},
         {"B-2n", "\xE5\xE3" "2n"},    {"B-3n", "\xE5\xE3" "3n"},     {"B-4n", "\xE5\xE3" "4n"},
         {"B-p", "\xE5\xE3p"},         {"B-d", "\xE5\xE3" "d"},       {"B-t", "\xE5\xE3t"},
-        {"B-A", "\xE5\xE3\xED"},      {"B-SF", "\xE5\xE3SF"},        {"B+p", "\xE5\xE4p"},
+        {"B-A", "\xE5\xE3" "a"},      {"B-SF", "\xE5\xE3SF"},        {"B+p", "\xE5\xE4p"},
         {"B+2p", "\xE5\xE4" "2p"},    {"B+3p", "\xE5\xE4" "3p"},     {"B+A", "\xE5\xE4\xED"},
         {"B+pA", "\xE5\xE4p\xED"},    {"B+SF", "\xE5\xE4SF"},        {"12C", "12C"},
         {"14C", "14C"},               {"18O", "18O"},                {"20O", "20O"},

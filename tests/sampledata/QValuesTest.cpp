@@ -174,16 +174,18 @@ TEST(QValues, MissingNeighboursUnknownMassesAndSystematics)
         // Qecp = 37140 - 2424.91587 - 7288.971064 = 27426.113066 +- 2000.0;
         // Qec = 37140 - 11680 = 25460 +- 2000.62; S2p = 14931.21888 + 2 * 7288.971064 - 37140 =
         // -7630.839 +- 2000.0; Q2ec = 37140 - 11231 = 25909 +- 2000.1. Sn, Qalpha need 4Be, 1He.
+        // Qbeta+ = Qec - 1021.998 = 24438.002, Q2beta+ = Q2ec - 2043.996 = 23865.004.
         {5, 4, "BE",
-         {"*", "", "-4531#", "2011#", "*", "", "*", "", "*", "", "27426#", "2000#", "25460#", "2001#"},
-         {"*", "", "-7631#", "2000#", "*", "", "*", "", "*", "", "*", "", "25909#", "2000#"}},
+         {"*", "", "-4531#", "2011#", "*", "", "*", "", "*", "", "27426#", "2000#", "24438#", "2001#"},
+         {"*", "", "-7631#", "2000#", "*", "", "*", "", "*", "", "*", "", "23865#", "2000#"}},
         // Sn = 25320 + 8071.3181 - 11680 = 21711.3181 +- 215.9; Sp = 2424.91587 + 7288.971064 -
         // 11680 = -1966.113066 +- 50; Qalpha = 11680 - 7288.971064 - 2424.91587 = 1966.113066;
         // Qbeta- = 11680 - 37140# = -25460#; Qbeta-n needs the absent 4Be; Qecp = 11680 - 24620
-        // - 7288.971064 = -20228.971064 +- 111.8; Qec = 11680 - 11231 = 449 +- 53.85;
-        // S2p = 14949.81090 + 2 * 7288.971064 - 11680 = 17847.753 +- 50.
+        // - 7288.971064 = -20228.971064 +- 111.8; Qec = 11680 - 11231 = 449 +- 53.85, so
+        // Qbeta+ = 449 - 1021.998 = -572.998; S2p = 14949.81090 + 2 * 7288.971064 - 11680 =
+        // 17847.753 +- 50.
         {5, 3, "LI",
-         {"21711", "216", "-1966", "50", "1966", "50", "-25460#", "2001#", "*", "", "-20229", "112", "449", "54"},
+         {"21711", "216", "-1966", "50", "1966", "50", "-25460#", "2001#", "*", "", "-20229", "112", "-573", "54"},
          {"*", "", "17848", "50", "*", "", "*", "", "*", "", "*", "", "*", ""}},
         // The unknown mass: nothing to compute, the line is still there.
         {6, 3, "LI",
@@ -299,14 +301,15 @@ TEST(QValues, IndexGivesTheLinesOfEachMassNumber)
 }
 
 // Every nuclide with Z and N in 0..6 (A >= 1) weighs 0 +- 10 keV but 6Li (Z = N = 3), which
-// weighs -999999999: its seven qbin values all have nine or ten digits.
+// weighs -999998977: its seven qbin values all have nine or ten digits (Q(beta+), 1021.998 keV
+// below Q(EC), is -999999999).
 std::vector<NubaseState> HeavyLithium(const char* lithiumSymbol, const char* deuteronMass)
 {
     const char* symbols[] = {"n", "H", "He", lithiumSymbol, "Be", "B", "C"};
     std::vector<NubaseState> states;
     for (int a = 1; a <= 12; ++a)
         for (int z = std::max(0, a - 6); z <= std::min(6, a); ++z) {
-            const char* mass = (a == 6 && z == 3) ? "-999999999" : (a == 2 && z == 1) ? deuteronMass : "0";
+            const char* mass = (a == 6 && z == 3) ? "-999998977" : (a == 2 && z == 1) ? deuteronMass : "0";
             states.push_back(Ground(a, z, symbols[z], mass, "10"));
         }
     return states;
@@ -316,7 +319,7 @@ TEST(QValues, ALineLongerThanTheLimitIsRefusedNamingTheNuclide)
 {
     // 6Li's qbin line: "LI" (or "L") and 0x05, pairs of 13, 13, 14, 14, 14, 14 and 14 bytes,
     // CR LF: 101 bytes. A one-letter symbol makes it 100; a 2H mass that brings Q(alpha) to
-    // nine characters ("-49999999" with -950000000), 99.
+    // nine characters ("-49998977" with -950000000), 99.
     struct Case {
         const char* symbol;
         const char* deuteronMass;
@@ -429,7 +432,7 @@ TEST_F(QValuesRealTable, IronAndUraniumAsComputedByHand)
              "-4566.7", "0.6",     // Qb- -60607.16 + 56040.5 = -4566.66, 0.568
              "-14648.5", "0.5",    // Qb-n -60607.16 + 54030.0 - 8071.3181 = -14648.4781, 0.483
              "-12785.8", "0.4",    // Qecp -60607.16 + 55110.32 - 7288.971064 = -12785.811064, 0.355
-             "-3695.5", "0.4",     // Qec -60607.16 + 56911.67 = -3695.49, 0.396
+             "-4717.5", "0.4",     // Qb+ -60607.16 + 56911.67 - 1021.998 = -4717.488, 0.396
          },
          {
              "20495.2", "0.4",     // S2n -56254.6 + 16142.6362 + 60607.16 = 20495.1962, 0.404
@@ -437,7 +440,7 @@ TEST_F(QValuesRealTable, IronAndUraniumAsComputedByHand)
              "*", "",
              "-6699.6", "0.5",     // Q2b- -60607.16 + 53907.6 = -6699.56, 0.483
              "*", "", "*", "",
-             "-5322.1", "0.7",     // Q2ec -60607.16 + 55285.1 = -5322.06, 0.658
+             "-7366.1", "0.7",     // Q2b+ -60607.16 + 55285.1 - 2043.996 = -7366.056, 0.658
          }},
         {238, 92, "U",
          {
@@ -447,7 +450,7 @@ TEST_F(QValuesRealTable, IronAndUraniumAsComputedByHand)
              "-146.9", "1.9",      // Qb- 47307.7 - 47454.6 = -146.9, 1.860
              "-5635.2", "1.9",     // Qb-n 47307.7 - 44871.6 - 8071.3181 = -5635.2181, 1.860
              "-9936", "16",        // Qecp 47307.7 - 49955 - 7288.971064 = -9936.271064, 16.07
-             "-3586", "16",        // Qec 47307.7 - 50894 = -3586.3, 16.07
+             "-4608", "16",        // Qb+ 47307.7 - 50894 - 1021.998 = -4608.298, 16.07
          },
          {
              "11279.5", "1.9",     // S2n 42444.6 + 16142.6362 - 47307.7 = 11279.5362, 1.860
@@ -455,7 +458,7 @@ TEST_F(QValuesRealTable, IronAndUraniumAsComputedByHand)
              "*", "",
              "1144.6", "1.9",      // Q2b- 47307.7 - 46163.1 = 1144.6, 1.860
              "*", "", "*", "",
-             "-5222#", "280#",     // Q2ec 47307.7 - 52530# = -5222.3, 280.004, from systematics
+             "-7266#", "280#",     // Q2b+ 47307.7 - 52530# - 2043.996 = -7266.296, 280.004, from systematics
          }},
     };
     for (const Case& c : cases) {
@@ -568,11 +571,13 @@ TEST_F(QValuesRealTable, AgreesWithTheOlderGroundStateTable)
         const char* name;
         std::size_t value, uncertainty;
         std::size_t field;  // value field of our qbin line (key = 0)
+        double added = 0;   // keV added to our value to make the table's quantity
     };
     const Quantity quantities[] = {
         {"Sn", column("sn"), column("unc_sn"), 1},       {"Sp", column("sp"), column("unc_sp"), 3},
         {"Qa", column("qa"), column("unc_qa"), 5},       {"Qb-", column("qbm"), column("unc_qb"), 7},
-        {"Qb-n", column("qbm_n"), column("unc_qbmn"), 9}, {"Qec", column("qec"), column("unc_qec"), 13},
+        {"Qb-n", column("qbm_n"), column("unc_qbmn"), 9},
+        {"Qec", column("qec"), column("unc_qec"), 13, 1021.998},  // our Q(beta+) + 2 me c^2
     };
 
     std::map<std::pair<int, int>, std::size_t> ours;
@@ -615,7 +620,7 @@ TEST_F(QValuesRealTable, AgreesWithTheOlderGroundStateTable)
             const auto theirDigits = ParseDouble(cells[q.uncertainty]);
             if (!theirs || fields[q.field] == "*")
                 continue;
-            const double mine = *ParseDouble(fields[q.field]);
+            const double mine = *ParseDouble(fields[q.field]) + q.added;
             const double myUncertainty = *ParseDouble(fields[q.field + 1]);
             const double theirUncertainty = theirDigits ? *theirDigits * 2 * halfDigit(theirText) : 0;
             // Both evaluations are right within their errors: 3 combined standard deviations,

@@ -72,13 +72,19 @@ std::optional<double> HalfLifeSeconds(std::string_view value, std::string_view u
     return std::nullopt;
 }
 
+std::optional<double> NubaseHalfLifeSeconds(const NubaseState& s)
+{
+    const std::optional<NubaseHalfLife> written = WrittenHalfLife(s);
+    return written ? HalfLifeSeconds(written->value, written->unit) : std::nullopt;
+}
+
 int NubaseHalfLifeClass(const NubaseState& s)
 {
     if (s.IsStable())
         return 8;
     if (s.IsParticleUnstable())
         return 1;
-    return HalfLifeClass(HalfLifeSeconds(s.halfLife, s.halfLifeUnit), false);
+    return HalfLifeClass(NubaseHalfLifeSeconds(s), false);
 }
 
 SpinParity NubaseSpinParity(std::string_view jpi)

@@ -27,6 +27,10 @@ int NubaseDecayClass(const NubaseDecayModes& modes, bool stable);
 // ">45" "Py", "5#" "ms"); a limit counts as its value. Nothing when there is no value.
 std::optional<double> HalfLifeSeconds(std::string_view value, std::string_view unit);
 
+// The state's half-life in seconds as the table writes it (WrittenHalfLife): a limit or an
+// approximation counts as its value. Nothing for a stable state or an unknown half-life.
+std::optional<double> NubaseHalfLifeSeconds(const NubaseState& s);
+
 // Half-life legend: <0.1 s, <3 s, <2 min, <1 h, <1 d, <1 y, <1 Gy, >=1 Gy (and stable), 9
 // unknown. A particle-unstable state lives far below 0.1 s: bin 1.
 int NubaseHalfLifeClass(const NubaseState& s);

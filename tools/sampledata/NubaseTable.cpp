@@ -148,6 +148,25 @@ Result<std::vector<NubaseState>> ChartStates(const std::vector<NubaseState>& all
     return chart;
 }
 
+std::optional<NubaseHalfLife> WrittenHalfLife(const NubaseState& state)
+{
+    if (!state.halfLife.empty())
+        return NubaseHalfLife{state.halfLife, state.halfLifeUnit};
+    const std::string_view s = state.halfLifeUncertainty;
+    if (s.empty() || (s.front() != '<' && s.front() != '>' && s.front() != '~'))
+        return std::nullopt;
+    std::size_t k = 1;
+    while (k < s.size() && (IsAsciiDigit(s[k]) || s[k] == '.'))
+        ++k;
+    NubaseHalfLife written{std::string(s.substr(0, k)), Trim(s.substr(k))};
+    if (!ParseNumber(std::string_view(written.value).substr(1)) || written.unit.empty())
+        return std::nullopt;
+    for (char c : written.unit)
+        if (!IsAsciiLetter(c))
+            return std::nullopt;
+    return written;
+}
+
 DataError StateLineError(const NubaseState& state, std::string why)
 {
     return SourceLineError("", state.line, std::move(why));

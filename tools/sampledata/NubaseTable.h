@@ -4,6 +4,7 @@
 // trimmed of blanks, with the "#" that marks a value from systematics taken off into a flag.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,20 @@ struct NubaseState {
     bool IsParticleUnstable() const { return halfLife == "p-unst"; }
     bool IsChartState() const { return index >= 0 && index <= 2; }
 };
+
+// A half-life as the table writes it: the value, '#', '<', '>' or '~' kept ("8.154", ">45",
+// "5#", "stbl"), and its unit.
+struct NubaseHalfLife {
+    std::string value;
+    std::string unit;
+    bool operator==(const NubaseHalfLife&) const = default;
+};
+
+// The state's half-life: its value columns, or, when they are blank, a limit or an
+// approximation written alone in the uncertainty column with its own unit ("<26 ns" gives
+// "<26" "ns", "~40ns" gives "~40" "ns"): then that is all that is known of it. Nothing when
+// neither is there.
+std::optional<NubaseHalfLife> WrittenHalfLife(const NubaseState& state);
 
 // An error at the source line of a state.
 DataError StateLineError(const NubaseState& state, std::string why);

@@ -20,6 +20,10 @@ constexpr const char* kBetaMinus = "\xE5\xE3";
 constexpr const char* kBetaPlus = "\xE5\xE4";
 constexpr const char* kEpsilon = "\xE7";
 constexpr const char* kAlpha = "\xED";
+constexpr const char* kPositron = "e\xE4";
+// Beta-minus-delayed alpha: the emitted alpha as the letter a, like the n and p of the other
+// delayed emissions; the level scheme draws its branch from this spelling.
+constexpr const char* kBetaMinusAlpha = "\xE5\xE3" "a";
 
 // keV to micro-u: x keV = x * 10^11 / 93149410242 micro-u (1 u = 931494.10242 keV).
 constexpr std::int64_t kKeVPerUScaled = 93149410242;
@@ -156,28 +160,6 @@ bool IsPlainUncertainty(std::string_view s)
     return ParseFixed(s).has_value() && s.front() != '-' && s.front() != '+';
 }
 
-struct HalfLifeLimit {
-    std::string value;  // "<30", ">1.5", "~40"
-    std::string unit;   // as written: "ns", "us", "Py"
-};
-
-// A limit with its own unit, as the uncertainty column holds it: "<30ns", ">45 Py", "~40ns".
-std::optional<HalfLifeLimit> ParseHalfLifeLimit(std::string_view s)
-{
-    if (s.empty() || (s.front() != '<' && s.front() != '>' && s.front() != '~'))
-        return std::nullopt;
-    std::size_t k = 1;
-    while (k < s.size() && (IsAsciiDigit(s[k]) || s[k] == '.'))
-        ++k;
-    HalfLifeLimit limit{std::string(s.substr(0, k)), std::string(TrimBlanks(s.substr(k)))};
-    if (!ParseFixed(std::string_view(limit.value).substr(1)) || limit.unit.empty())
-        return std::nullopt;
-    for (char c : limit.unit)
-        if (!IsAsciiLetter(c))
-            return std::nullopt;
-    return limit;
-}
-
 // Fields 6-8. A value written in the table comes with its unit, and with its uncertainty when
 // that is a number. A limit in the uncertainty column beside a value ("2# ms >1.5us", or a
 // stable state's ">45 Py") is a bound in a unit of its own, not an uncertainty of the value,
@@ -193,17 +175,13 @@ void SetHalfLife(NuclideTextRecord& t, const NubaseState& s)
         t.SetField(6, kParticleUnstableHalfLifeText);
         return;
     }
-    if (!s.halfLife.empty()) {
-        t.SetField(6, s.halfLife);
-        t.SetField(7, HalfLifeUnitText(s.halfLifeUnit));
-        if (IsPlainUncertainty(s.halfLifeUncertainty))
-            t.SetField(8, s.halfLifeUncertainty);
+    const std::optional<NubaseHalfLife> written = WrittenHalfLife(s);
+    if (!written)
         return;
-    }
-    if (std::optional<HalfLifeLimit> limit = ParseHalfLifeLimit(s.halfLifeUncertainty)) {
-        t.SetField(6, limit->value);
-        t.SetField(7, HalfLifeUnitText(limit->unit));
-    }
+    t.SetField(6, written->value);
+    t.SetField(7, HalfLifeUnitText(written->unit));
+    if (!s.halfLife.empty() && IsPlainUncertainty(s.halfLifeUncertainty))
+        t.SetField(8, s.halfLifeUncertainty);
 }
 
 std::string IntensityText(const NubaseDecay& d)
@@ -235,8 +213,9 @@ std::string NubaseDecaySymbolText(std::string_view mode)
         return true;
     };
     while (i < mode.size()) {
-        if (take("IT", "IT") || take("SF", "SF") || take("EC", kEpsilon) || take("e+", "e+") ||
-            take("B-", kBetaMinus) || take("B+", kBetaPlus) || take("B", kBeta) || take("A", kAlpha))
+        if (take("IT", "IT") || take("SF", "SF") || take("EC", kEpsilon) || take("e+", kPositron) ||
+            take("B-A", kBetaMinusAlpha) || take("B-", kBetaMinus) || take("B+", kBetaPlus) ||
+            take("B", kBeta) || take("A", kAlpha))
             continue;
         if (IsAsciiDigit(mode[i])) {
             std::size_t k = i;

@@ -23,7 +23,8 @@ inline constexpr const char* kParticleUnstableHalfLifeText = "P-UNSTABLE";
 // A decay mode of the table in the program's notation (code page 1252 symbol bytes 0xE5 beta,
 // 0xE3 minus, 0xE4 plus, 0xED alpha, 0xE7 epsilon): "B-" -> beta minus, "B+" -> beta plus,
 // "B" -> beta, "EC" -> epsilon, "A" -> alpha, each wherever it stands ("2B-", "B-n", "B+pA",
-// "EC+B+"); nuclei and particles ("14C", "24Ne+26Ne", "3He", "p", "2n", "d", "t", "e+") and
+// "EC+B+"), but beta-minus alpha "B-A" -> beta minus and the letter a; "e+" -> e and
+// superscript plus; nuclei and particles ("14C", "24Ne+26Ne", "3He", "p", "2n", "d", "t") and
 // "IT", "SF" as written.
 std::string NubaseDecaySymbolText(std::string_view mode);
 

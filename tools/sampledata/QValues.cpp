@@ -169,9 +169,14 @@ constexpr Term Rel(int dz, int dn, int c) { return Term{dz, dn, c, true}; }
 struct QDefinition {
     std::array<Term, 3> terms;
     int termCount;  // 0: a pair the file does not show
+    std::int64_t energy = 0;  // micro-keV added to the masses' sum, exact: no uncertainty
 };
 
 constexpr QDefinition kNotShown{{}, 0};
+
+// Between the same two atoms, a positron emission releases 2 me c^2 = 1021.998 keV less than
+// an electron capture: it creates the positron and leaves an atomic electron over.
+constexpr std::int64_t kTwoElectronMasses = 1'021'998'000;
 
 // qbin.dat
 constexpr std::array<QDefinition, 7> kQbin = {{
@@ -181,9 +186,7 @@ constexpr std::array<QDefinition, 7> kQbin = {{
     {{Self, Rel(1, -1, -1)}, 2},                     // Q(beta-)
     {{Self, Rel(1, -2, -1), Minus(Neutron)}, 3},     // Q(beta- n)
     {{Self, Rel(-2, 1, -1), Minus(Hydrogen)}, 3},    // Q(EC p)
-    // The electron-capture Q value, as the evaluations tabulate it under beta+: emitting a
-    // positron needs 1022 keV (two electron masses) more.
-    {{Self, Rel(-1, 1, -1)}, 2},
+    {{Self, Rel(-1, 1, -1)}, 2, -kTwoElectronMasses}, // Q(beta+) = Q(EC) - 2 me c^2
 }};
 
 // qbinw.dat
@@ -194,7 +197,7 @@ constexpr std::array<QDefinition, 7> kQbinw = {{
     {{Self, Rel(2, -2, -1)}, 2},                            // Q(2beta-)
     kNotShown,
     kNotShown,
-    {{Self, Rel(-2, 2, -1)}, 2},                            // Q(2EC), 2044 keV more for 2beta+
+    {{Self, Rel(-2, 2, -1)}, 2, -2 * kTwoElectronMasses},   // Q(2beta+) = Q(2EC) - 4 me c^2
 }};
 
 using MassMap = std::map<std::pair<int, int>, std::optional<Mass>>;  // (Z, N); nullopt: unknown
@@ -205,7 +208,7 @@ void AppendQ(std::string& out, const QDefinition& q, const NubaseState& s, const
         AppendMissing(out);
         return;
     }
-    std::int64_t value = 0;
+    std::int64_t value = q.energy;
     Square squares = 0;
     bool systematics = false;
     for (int i = 0; i < q.termCount; ++i) {

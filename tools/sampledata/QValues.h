@@ -7,8 +7,10 @@
 // files. A line is the upper-case element symbol, then 14 fields (7 value/uncertainty pairs in
 // keV), each of these 15 items ended by the byte 0x05, and the line by CR LF; with its line end
 // it holds at most kQLineLimit bytes.
-//   qbin.dat:  Sn, Sp, Q(alpha), Q(beta-), Q(beta- n), Q(EC p), Q(EC)
-//   qbinw.dat: S2n, S2p, -, Q(2beta-), -, -, Q(2EC)
+//   qbin.dat:  Sn, Sp, Q(alpha), Q(beta-), Q(beta- n), Q(EC p), Q(beta+)
+//   qbinw.dat: S2n, S2p, -, Q(2beta-), -, -, Q(2beta+)
+// Q(beta+) is the positron value, Q(EC) - 2 me c^2 with 2 me c^2 = 1021.998 keV, and Q(2beta+)
+// is Q(2EC) - 4 me c^2 = Q(2EC) - 2043.996 keV: negative for a nuclide that can only capture.
 // A value that cannot be computed, and a pair the file does not show ("-"), is "*" with an
 // empty uncertainty. A value that uses a mass from systematics has '#' after the value and
 // after the uncertainty. Value and uncertainty have the same decimals: none when the

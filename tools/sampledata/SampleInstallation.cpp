@@ -60,7 +60,7 @@ int RepresentativeMassNumber(const std::vector<NubaseState>& table, int z)
         }
         // A stable nuclide outlives every radioactive one.
         std::optional<double> seconds =
-            s.IsStable() ? std::optional<double>(1e300) : HalfLifeSeconds(s.halfLife, s.halfLifeUnit);
+            s.IsStable() ? std::optional<double>(1e300) : NubaseHalfLifeSeconds(s);
         if (seconds && *seconds > bestSeconds) {
             bestSeconds = *seconds;
             longest = &s;
