@@ -295,7 +295,7 @@ TEST(TheoryCommands, ShapeSwitchesAndTakesTheContourNumber)
     auto s = folder.NewState();
     CommandOutcome off;
     EXPECT_FALSE(SwitchShapeOff(*s, off));
-    const TheoryPick pick{4, 15, "FRDM95"};
+    const TheoryPick pick{4, 14, "FRDM95"};
     ApplyShape(*s, &pick);
     EXPECT_TRUE(s->m_bShowShape);
     EXPECT_EQ(s->m_nContour, 4);

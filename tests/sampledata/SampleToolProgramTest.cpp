@@ -258,6 +258,45 @@ void WriteOldInstallation(const fs::path& inst, const Tool& tool)
     WriteAll(inst / "IFilesW/other.png", "another tool's picture\n");
 }
 
+// A mass-model table that fails its checks stops the theory tool: the file, its line and the
+// reason on stderr, status 1, the installation as it was.
+TEST(SampleToolProgram, AModelTableThatFailsItsChecksLeavesTheInstallationAsItWas)
+{
+    struct Case {
+        const char* replaced;  // the table of the models folder given other contents
+        std::string text;
+        const char* where;     // "line N: " and the start of the reason
+    };
+    const Case cases[] = {
+        // A table whose masses at or below -10 MeV lost their sign (and values past 100 MeV their
+        // leading digits): 118Sn written 91.67 against -91.65.
+        {"HFB26.txt", ReadAll(kModels / "GK88.txt"), "line 2374: the median |M - AME2020|"},
+        // N 7 after N 8 at the end of the oxygen chain: its place proves no N.
+        {"WS32011.txt", "Z N M\n8 8 -4.7\n8 7 2.0\n9 8 1.9\n", "line 3: N 7 of Z 8 is out of order"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replaced);
+        fixtures::TempDir tmp;
+        const fs::path models = tmp / "models";
+        fs::create_directories(models);
+        for (const auto& e : fs::directory_iterator(kModels))
+            fs::copy_file(e.path(), models / e.path().filename());
+        WriteAll(models / c.replaced, c.text);
+        const fs::path inst = tmp / "inst";
+        WriteOldInstallation(inst, kTheoryTool);
+        const std::map<std::string, std::string> before = Snapshot(inst);
+        std::map<Source, fs::path> sources = RealSources();
+        sources[Source::Models] = models;
+
+        const ToolRun run = RunTool(kTheoryTool.exe, kTheoryTool.args(sources, inst));
+        EXPECT_EQ(run.status, 1) << run.errors;
+        EXPECT_EQ(run.errors.rfind("vantrel_theorydata: " + (models / c.replaced).string() + ": " + c.where, 0), 0u)
+            << run.errors;
+        EXPECT_EQ(Differences(before, Snapshot(inst)), "");
+        EXPECT_EQ(Names(tmp.path()), (std::vector<std::string>{"inst", "models"}));
+    }
+}
+
 // A folder stands where one of the tool's files goes, after others it has already put in (in
 // the order of the paths), so the files moved before it have to be put back.
 TEST(SampleToolProgram, AnOutputFailingPartwayLeavesThePreviousInstallationAsItWas)

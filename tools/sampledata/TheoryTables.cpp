@@ -1,15 +1,11 @@
 #include "tools/sampledata/TheoryTables.h"
 
-#include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <set>
 #include <system_error>
-
-#include "tools/sampledata/SourceFile.h"
 
 namespace vtr::sample {
 
@@ -18,81 +14,10 @@ namespace {
 // AME2020 mass excesses of the neutron and of the hydrogen atom, MeV.
 constexpr double kNeutronMeV = 8.0713181;
 constexpr double kHydrogenMeV = 7.2889711;
-constexpr std::size_t kMaxTheoryTableBytes = 16u << 20;
 
 DataError Error(const std::string& file, std::string where, std::string why)
 {
     return DataError{file, std::move(where), std::move(why)};
-}
-
-std::string Line(int line)
-{
-    return "line " + std::to_string(line);
-}
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimSpaces(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
-template <class T>
-bool ParseNumber(std::string_view s, T& out)
-{
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    if (s.empty())
-        return false;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && end == s.data() + s.size();
-}
-
-// Splits text at LF, CR LF and lone CR.
-std::vector<std::string_view> Lines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\n' || text[i] == '\r') {
-            lines.push_back(text.substr(start, i - start));
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            start = i + 1;
-        }
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
-
-std::vector<std::string_view> SpaceFields(std::string_view line)
-{
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && IsBlank(line[i]))
-            ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !IsBlank(line[i]))
-            ++i;
-        if (i > start)
-            fields.push_back(line.substr(start, i - start));
-    }
-    return fields;
-}
-
-const double* Find(const MassSurface& s, int z, int n)
-{
-    auto it = s.find({z, n});
-    return it == s.end() ? nullptr : &it->second;
 }
 
 // Walks one chain outwards from its lowest mass excess (see NeutronDripline); massAt(k) gives
@@ -128,93 +53,9 @@ int LastBound(int from, int to, MassAt massAt, double particle)
 
 }  // namespace
 
-const std::vector<ModelFile>& MassModelFiles()
-{
-    // Names as the README lists them; it names the authors of the Duflo-Zuker model only, the
-    // deformations README those of FRDM95. The others' authors field is left blank.
-    static const std::vector<ModelFile> files = {
-        {"BR2013.txt", {"BR2013", "", "Mass model BR2013: mass excesses"}},
-        {"DUZU.txt", {"DUZU", "Duflo, Zuker", "Duflo-Zuker mass model: mass excesses"}},
-        {"ETFSI12.txt", {"ETFSI12", "", "Mass model ETFSI12: mass excesses"}},
-        {"FRDM95.txt", {"FRDM95", "Moller, Nix, Myers, Swiatecki",
-                        "Finite-range droplet model (1995): mass excesses"}},
-        {"GK88.txt", {"GK88", "", "Mass model GK88: mass excesses"}},
-        {"HFB14.txt", {"HFB14", "", "Mass model HFB14: mass excesses"}},
-        {"HFB26.txt", {"HFB26", "", "Mass model HFB26: mass excesses"}},
-        {"KTUY05.txt", {"KTUY05", "", "Mass model KTUY05: mass excesses"}},
-        {"MAJA88.txt", {"MAJA88", "", "Mass model MAJA88: mass excesses"}},
-        {"SVM13.txt", {"SVM13", "", "Mass model SVM13: mass excesses"}},
-        {"TCSM12.txt", {"TCSM12", "", "Mass model TCSM12: mass excesses"}},
-        {"TCSM13.txt", {"TCSM13", "", "Mass model TCSM13: mass excesses"}},
-        {"WS32010.txt", {"WS32010", "", "Mass model WS32010: mass excesses"}},
-        {"WS32011.txt", {"WS32011", "", "Mass model WS32011: mass excesses"}},
-    };
-    return files;
-}
-
 TheoryHeader ExperimentalTheoryHeader()
 {
     return {"AME2020", "M. Wang et al.", "AME2020 measured masses (NUBASE2020 ground states)"};
-}
-
-Result<std::vector<ModelMass>> ParseMassModelTable(std::string_view text, const std::string& fileName,
-                                                   int* dataLines)
-{
-    std::vector<ModelMass> masses;
-    std::set<std::pair<int, int>> seen;
-    const std::vector<std::string_view> lines = Lines(text);
-    bool header = true;
-    int count = 0;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (TrimSpaces(lines[i]).empty())
-            continue;
-        const std::vector<std::string_view> f = SpaceFields(lines[i]);
-        if (header) {
-            header = false;
-            if (f.size() == 3 && f[0] == "Z" && f[1] == "N" && f[2] == "M")
-                continue;
-            return Error(fileName, Line(lineNumber), "the header is not \"Z N M\"");
-        }
-        ModelMass m;
-        if (f.size() != 3 || !ParseNumber(f[0], m.z) || !ParseNumber(f[1], m.n) ||
-            !ParseNumber(f[2], m.massExcessMeV) || !std::isfinite(m.massExcessMeV))
-            return Error(fileName, Line(lineNumber), "not three numbers Z, N, mass excess");
-        if (m.z < 0 || m.n < 0)
-            return Error(fileName, Line(lineNumber), "negative Z or N");
-        if (!seen.insert({m.z, m.n}).second)
-            return Error(fileName, Line(lineNumber), "Z " + std::to_string(m.z) + ", N " +
-                                                         std::to_string(m.n) + " is listed twice");
-        masses.push_back(m);
-        ++count;
-    }
-    if (header)
-        return Error(fileName, "", "the file is empty");
-    if (dataLines)
-        *dataLines = count;
-    return masses;
-}
-
-Result<std::vector<ModelMass>> ReadMassModelTable(const std::filesystem::path& file, int* dataLines)
-{
-    auto bytes = ReadSourceFile(file, kMaxTheoryTableBytes);
-    if (!bytes)
-        return bytes.error();
-    return ParseMassModelTable(*bytes, file.string(), dataLines);
-}
-
-Result<std::vector<ModelMass>> ExperimentalMasses(const std::vector<NubaseState>& table)
-{
-    std::vector<ModelMass> masses;
-    for (const NubaseState& s : table) {
-        if (s.index != 0 || s.massFromSystematics || s.massExcess.empty())
-            continue;
-        double keV = 0;
-        if (!ParseNumber(std::string_view(s.massExcess), keV))
-            return Error("NUBASE2020", Line(s.line), "mass excess \"" + s.massExcess + "\" is not a number");
-        masses.push_back({s.z, s.n, keV / 1000.0});
-    }
-    return masses;
 }
 
 Result<std::int32_t> MassIn10keV(double massExcessMeV)
@@ -228,14 +69,6 @@ Result<std::int32_t> MassIn10keV(double massExcessMeV)
     return v;
 }
 
-MassSurface SurfaceOf(const std::vector<ModelMass>& masses)
-{
-    MassSurface s;
-    for (const ModelMass& m : masses)
-        s[{m.z, m.n}] = m.massExcessMeV;
-    return s;
-}
-
 int NeutronDripline(const MassSurface& surface, int z)
 {
     auto lo = surface.lower_bound({z, std::numeric_limits<int>::min()});
@@ -244,7 +77,7 @@ int NeutronDripline(const MassSurface& surface, int z)
         return 0;
     const int firstN = lo->first.second;
     const int lastN = std::prev(hi)->first.second;
-    return LastBound(firstN, lastN, [&](int n) { return Find(surface, z, n); }, kNeutronMeV);
+    return LastBound(firstN, lastN, [&](int n) { return MassAt(surface, z, n); }, kNeutronMeV);
 }
 
 int ProtonDripline(const MassSurface& surface, int n)
@@ -259,7 +92,7 @@ int ProtonDripline(const MassSurface& surface, int n)
     }
     if (firstZ < 0)
         return 0;
-    return LastBound(firstZ, lastZ, [&](int z) { return Find(surface, z, n); }, kHydrogenMeV);
+    return LastBound(firstZ, lastZ, [&](int z) { return MassAt(surface, z, n); }, kHydrogenMeV);
 }
 
 Result<TheoryTable> BuildTheoryTable(const std::vector<Theory>& theories)
@@ -304,35 +137,6 @@ Result<DripTables> BuildDripTables(const std::vector<Theory>& theories)
         }
     }
     return d;
-}
-
-Result<std::vector<Deformation>> ParseDeformations(std::string_view text, const std::string& fileName)
-{
-    std::vector<Deformation> out;
-    const std::vector<std::string_view> lines = Lines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
-        const int lineNumber = static_cast<int>(i) + 1;
-        if (TrimSpaces(line).empty() || line.front() == '#')
-            continue;
-        if (line.size() < 8)
-            return Error(fileName, Line(lineNumber), "the line is too short for Z and A");
-        Deformation d;
-        int a = 0;
-        if (!ParseNumber(TrimSpaces(line.substr(0, 4)), d.z) || !ParseNumber(TrimSpaces(line.substr(4, 4)), a))
-            return Error(fileName, Line(lineNumber), "Z or A is not a number");
-        d.n = a - d.z;
-        if (d.z < 0 || d.n < 0)
-            return Error(fileName, Line(lineNumber), "negative Z or N");
-        const std::string_view beta2 = line.size() > 44 ? TrimSpaces(line.substr(44, 8)) : std::string_view();
-        if (!beta2.empty()) {
-            if (!ParseNumber(beta2, d.beta2))
-                return Error(fileName, Line(lineNumber), "beta2 \"" + std::string(beta2) + "\" is not a number");
-            d.hasBeta2 = true;
-        }
-        out.push_back(d);
-    }
-    return out;
 }
 
 Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformations, double threshold,
@@ -382,17 +186,27 @@ Result<TheoryBaseSummary> WriteTheoryBase(const std::vector<NubaseState>& nubase
     if (!experimental)
         return experimental.error();
     summary.experimental = static_cast<int>(experimental->size());
+    const MassSurface ame = SurfaceOf(*experimental);
     theories.push_back({ExperimentalTheoryHeader(), std::move(*experimental)});
+    // The nuclides the chart shows: the NUBASE2020 ground states.
+    std::set<std::pair<int, int>> onChart;
+    for (const NubaseState& st : nubase)
+        if (st.index == 0 && st.z <= kChartMaxZ && st.n <= kChartMaxN)
+            onChart.insert({st.z, st.n});
     int deformedTheory = -1;
     for (const ModelFile& f : MassModelFiles()) {
-        int lines = 0;
-        auto masses = ReadMassModelTable(modelFolder / f.file, &lines);
-        if (!masses)
-            return masses.error();
-        summary.modelLines += lines;
+        const std::filesystem::path file = modelFolder / f.file;
+        auto table = ReadMassModelTable(file, f.order);
+        if (!table)
+            return table.error();
+        if (Status s = ValidateMassModel(table->masses, ame, onChart, file.string()); !s)
+            return s.error();
+        summary.modelLines += table->dataLines;
+        if (table->rekeyed > 0)
+            summary.rekeyed.emplace_back(f.header.name, table->rekeyed);
         if (f.header.name == kDeformedTheory)
             deformedTheory = static_cast<int>(theories.size());
-        theories.push_back({f.header, std::move(*masses)});
+        theories.push_back({f.header, std::move(table->masses)});
     }
 
     auto table = BuildTheoryTable(theories);
@@ -402,20 +216,13 @@ Result<TheoryBaseSummary> WriteTheoryBase(const std::vector<NubaseState>& nubase
     if (!drip)
         return drip.error();
 
-    auto deformationText = ReadSourceFile(deformationsFile, kMaxTheoryTableBytes);
-    if (!deformationText)
-        return deformationText.error();
-    auto deformations = ParseDeformations(*deformationText, deformationsFile.string());
+    auto deformations = ReadDeformations(deformationsFile);
     if (!deformations)
         return deformations.error();
     std::vector<ContourShape> contours(theories.size());
     for (ContourShape& c : contours)
         c.rows.assign(kContourRows, ContourRow{});
     if (deformedTheory >= 0) {
-        std::set<std::pair<int, int>> onChart;
-        for (const NubaseState& st : nubase)
-            if (st.index == 0 && st.z <= kChartMaxZ && st.n <= kChartMaxN)
-                onChart.insert({st.z, st.n});
         auto shape = DeformedContour(*deformations, kDeformedBeta2, onChart);
         if (!shape)
             return shape.error();

@@ -1,7 +1,8 @@
 #pragma once
 // The sample installation's theoretical-mass base (KelbrinW): Theo.bin, Theofat.bin, Drip.bin
 // and contour.bin built from the mass-model tables in data/mass-models/, the AME2020 ground-state
-// masses of the NUBASE2020 table and the FRDM95 deformations in data/deformations/.
+// masses of the NUBASE2020 table and the FRDM95 deformations in data/deformations/ (read and
+// checked in TheorySources.h).
 
 #include <filesystem>
 #include <map>
@@ -15,50 +16,19 @@
 #include "data/Result.h"
 #include "data/TheoryFiles.h"
 #include "tools/sampledata/NubaseTable.h"
+#include "tools/sampledata/TheorySources.h"
 
 namespace vtr::sample {
-
-// One nuclide of a mass table: mass excess in MeV.
-struct ModelMass {
-    int z = 0;
-    int n = 0;
-    double massExcessMeV = 0;
-};
-
-// The mass-model files used, in theory order after the experimental column, with the name,
-// authors and description their README gives.
-struct ModelFile {
-    const char* file;  // in data/mass-models/
-    TheoryHeader header;
-};
-const std::vector<ModelFile>& MassModelFiles();
 
 // The experimental column's header (AME2020, from the NUBASE2020 README).
 TheoryHeader ExperimentalTheoryHeader();
 // The theory whose deformations give the shape contour.
 inline constexpr std::string_view kDeformedTheory = "FRDM95";
 
-// A model table: a header line, then one line per nuclide with Z, N and the mass excess (MeV)
-// separated by blanks or tabs; lines end with LF, CR LF or a lone CR (the files mix them).
-// Blank lines are skipped. A line that is not three numbers, a negative Z or N, or a nuclide
-// listed twice is an error naming its line. `dataLines` receives the number of nuclide lines.
-Result<std::vector<ModelMass>> ParseMassModelTable(std::string_view text, const std::string& fileName,
-                                                   int* dataLines = nullptr);
-Result<std::vector<ModelMass>> ReadMassModelTable(const std::filesystem::path& file, int* dataLines = nullptr);
-
-// The AME2020 masses: NUBASE2020 ground states (state index 0) with a measured mass excess.
-// Values marked '#' come from systematics, not measurement, so they are left out, like states
-// without a mass. A mass excess that is not a number is an error naming its line.
-Result<std::vector<ModelMass>> ExperimentalMasses(const std::vector<NubaseState>& table);
-
 // MeV to the file's units of 10 keV, rounded to nearest. 0 means "no mass" in Theo.bin, so a
 // mass that rounds to 0 is written as 1 (or -1 when negative), 10 keV off. An error when the
 // value does not fit an s32.
 Result<std::int32_t> MassIn10keV(double massExcessMeV);
-
-// (Z, N) -> mass excess in MeV.
-using MassSurface = std::map<std::pair<int, int>, double>;
-MassSurface SurfaceOf(const std::vector<ModelMass>& masses);
 
 // Driplines of one model from its own masses, with S_n(Z,N) = M(Z,N-1) + M_n - M(Z,N),
 // S_2n(Z,N) = M(Z,N-2) + 2 M_n - M(Z,N) and likewise S_p, S_2p with the hydrogen atom's
@@ -89,18 +59,6 @@ Result<TheoryTable> BuildTheoryTable(const std::vector<Theory>& theories);
 // ProtonDripline(N), rows 0..199. An error with more than 30 theories.
 Result<DripTables> BuildDripTables(const std::vector<Theory>& theories);
 
-// A line of the deformations table: Z (columns 1-4), A (5-8), beta2 at byte 44 (8 wide),
-// blank when not given.
-struct Deformation {
-    int z = 0;
-    int n = 0;
-    bool hasBeta2 = false;
-    double beta2 = 0;
-};
-// Lines starting with '#' are comments. A line too short for A, or whose Z, A or beta2 is not a
-// number, or with N < 0, is an error naming its line.
-Result<std::vector<Deformation>> ParseDeformations(std::string_view text, const std::string& fileName);
-
 // |beta2| >= 0.15 marks a well-deformed ground state: below it the FRDM ground states are
 // spherical or soft (transitional), above it they are rotors (the rare earths and actinides).
 inline constexpr double kDeformedBeta2 = 0.15;
@@ -123,11 +81,13 @@ Result<ContourShape> DeformedContour(const std::vector<Deformation>& deformation
 // Reads the model tables from `modelFolder`, the deformations from `deformationsFile`, and with
 // the NUBASE2020 table writes KelbrinW/Theo.bin, Theofat.bin, Drip.bin and contour.bin under
 // `installation` (contour c belongs to theory c; only FRDM95's is not empty).
+// Every model table passes ValidateMassModel or the base is not written.
 struct TheoryBaseSummary {
     int theories = 0;
     int records = 0;
     int modelLines = 0;       // nuclide lines read from all model tables
     int experimental = 0;     // AME2020 masses used
+    std::vector<std::pair<std::string, int>> rekeyed;  // models with re-keyed lines: name, count
 };
 Result<TheoryBaseSummary> WriteTheoryBase(const std::vector<NubaseState>& nubase,
                                           const std::filesystem::path& modelFolder,

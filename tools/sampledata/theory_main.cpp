@@ -2,6 +2,7 @@
 // Theofat.bin, Drip.bin, contour.bin) from the mass-model tables, the NUBASE2020 table and the
 // FRDM95 deformations.
 // Usage: vantrel_theorydata <nubase_4.mas20.txt> <mass-models folder> <deformations.dat> <installation folder>
+// Every model table is checked as it is read (ValidateMassModel); one that fails stops the tool.
 // Exit status 0 on success, 1 on any error (with the file, place and reason on stderr). The files
 // are written beside the installation first and moved in together: on an error the installation
 // is left as it was.
@@ -43,6 +44,8 @@ int Run(int argc, char** argv)
     }
     std::printf("vantrel_theorydata: %d theories (%d AME2020 masses, %d model lines), %d records written to %s\n",
                 summary->theories, summary->experimental, summary->modelLines, summary->records, argv[4]);
+    for (const auto& [name, lines] : summary->rekeyed)
+        std::printf("vantrel_theorydata: %s: %d lines re-keyed from their place in the table\n", name.c_str(), lines);
     return 0;
 }
 
