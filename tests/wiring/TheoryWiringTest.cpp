@@ -4,11 +4,12 @@
 // theory from the information page, a missing base reported, and a saved theoretical base with
 // driplines brought back after a restart through the real settings file. With
 // VANTREL_WIRING_SHOTS set to a folder, the pictures are saved there in both languages and at
-// two window sizes.
+// two window sizes. AME2020 is compared with every model of the sample.
 #include "tests/wiring/WiringFixture.h"
 
 #include "control/MenuTables.h"
 #include "data/ConfigFile.h"
+#include "data/TheoryFiles.h"
 #include "dialogs/CDriplineDlg.h"
 #include "dialogs/CKelbrinDlg.h"
 #include "dialogs/CTheoData.h"
@@ -97,6 +98,24 @@ protected:
         MenuCommand(command);
         EXPECT_EQ(opened, 1);
     }
+    // The scale dialog played: the slider moved to `scale`, then OK.
+    void ChooseScale(int scale)
+    {
+        ScopedModalRunner user([scale](wxDialog& dialog) {
+            auto* slider = dynamic_cast<wxSlider*>(dialog.FindWindow(kScaleSlider));
+            EXPECT_NE(slider, nullptr);
+            if (slider != nullptr) {
+                slider->SetValue(scale);
+                wxCommandEvent moved(wxEVT_SLIDER, kScaleSlider);
+                moved.SetEventObject(slider);
+                moved.SetInt(scale);
+                slider->GetEventHandler()->ProcessEvent(moved);
+            }
+            ClickInDialog(dialog, wxID_OK);
+            return static_cast<int>(wxID_OK);
+        });
+        MenuCommand(ID_THEORY_SCALE);
+    }
     // A command that must not open a dialog.
     void NoDialog(int command)
     {
@@ -152,22 +171,7 @@ TEST_F(TheoryWiringTest, TwoModelsComparedWithDriplinesAndShapeInBothCharts)
         ComparePair(ID_THEORY_CHANGE, kFrdm95, 1);
         EXPECT_EQ(m_view->m_nTheory1, kFrdm95);
         EXPECT_EQ(m_view->m_nTheory2, 1);
-        {
-            ScopedModalRunner user([](wxDialog& dialog) {
-                auto* slider = dynamic_cast<wxSlider*>(dialog.FindWindow(kScaleSlider));
-                EXPECT_NE(slider, nullptr);
-                if (slider != nullptr) {
-                    slider->SetValue(6);
-                    wxCommandEvent moved(wxEVT_SLIDER, kScaleSlider);
-                    moved.SetEventObject(slider);
-                    moved.SetInt(6);
-                    slider->GetEventHandler()->ProcessEvent(moved);
-                }
-                ClickInDialog(dialog, wxID_OK);
-                return static_cast<int>(wxID_OK);
-            });
-            MenuCommand(ID_THEORY_SCALE);
-        }
+        ChooseScale(6);
         EXPECT_EQ(m_view->m_nScale, 6);
         EXPECT_EQ(m_view->m_nDevEdges[7], 2560);
         Shot("theory-en-frdm-model1-scale6");
@@ -209,6 +213,47 @@ TEST_F(TheoryWiringTest, TwoModelsComparedWithDriplinesAndShapeInBothCharts)
         m_desktop.QueueMessageAnswer(MessageAnswer::No);  // the settings are not saved
         ASSERT_TRUE(CloseFrame());
     }
+}
+
+// AME2020 against each model of the sample looks like a model's deviations: on the widest
+// scale (bins of 320 keV doubling out to 2.56 MeV) nearly every measured nuclide falls inside
+// the outer bins, and both sides of zero are used; a table that lost its signs or digits paints
+// nearly everything in one outer bin.
+TEST_F(TheoryWiringTest, AmeAgainstEveryModelShowsAModelsDeviations)
+{
+    auto table = ReadTheoryFile(std::filesystem::path(VANTREL_SAMPLE_FOLDER) / "KelbrinW" / "Theo.bin");
+    ASSERT_TRUE(table) << table.error().Message();
+    ASSERT_GE(table->theories.size(), 2u);
+    OpenOnSample(wxSize(1000, 740));
+    for (int t = 1; t < static_cast<int>(table->theories.size()); ++t) {
+        const std::string name = table->theories[static_cast<std::size_t>(t)].name;
+        SCOPED_TRACE(name);
+        ComparePair(t == 1 ? ID_BASE_KELBRIN : ID_THEORY_CHANGE, 0, t);
+        ASSERT_EQ(m_view->m_nTheory2, t);
+        if (t == 1)
+            ChooseScale(6);
+        ASSERT_EQ(m_view->m_nScale, 6);
+        PaintNow();
+        int compared = 0, outer = 0, below = 0, above = 0;
+        for (const TheoryRecord& r : table->records) {
+            if (r.masses[0] == 0 || r.masses[static_cast<std::size_t>(t)] == 0)
+                continue;
+            const int c = m_view->LookUpNuclideClass({r.z, r.n}).colourClass;
+            if (c < 1 || c > 9)
+                continue;
+            ++compared;
+            outer += c == 1 || c == 9;
+            below += c <= 4;
+            above += c >= 6;
+        }
+        EXPECT_GT(compared, 2000);
+        EXPECT_LT(outer, compared / 10) << outer << " of " << compared << " in the outer bins";
+        EXPECT_GT(below, compared / 50);
+        EXPECT_GT(above, compared / 50);
+        Shot("theory-en-ame-" + name);
+    }
+    m_desktop.QueueMessageAnswer(MessageAnswer::No);
+    ASSERT_TRUE(CloseFrame());
 }
 
 TEST_F(TheoryWiringTest, ASavedTheoreticalBaseWithDriplinesComesBackAfterARestart)
