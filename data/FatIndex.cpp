@@ -23,9 +23,9 @@ std::optional<std::size_t> FatIndex::StartOf(int a, std::size_t recordCount) con
 Result<FatIndex> BuildFatIndex(const std::vector<NuclideRecord>& records)
 {
     const std::string name = "Fat.if1";
-    int lastA = 0;
+    std::int64_t lastA = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        int a = records[i].A();
+        const std::int64_t a = records[i].A();
         std::string where = "record " + std::to_string(i);
         if (a < 0 || static_cast<std::size_t>(a) >= kFatIndexMaxEntries)
             return DataError{name, where, "mass number " + std::to_string(a) + " out of range"};

@@ -35,7 +35,8 @@ struct NuclideRecord {
 
     int Z() const { return z; }
     int N() const { return static_cast<int>(word2 & 0xFF); }
-    int A() const { return z + N(); }
+    // In 64 bits: Z is a signed 32-bit field of the file, and a damaged record may hold any value.
+    std::int64_t A() const { return std::int64_t{z} + N(); }
     // 0 ground state, 1 first isomer, 2 second isomer.
     int State() const { return static_cast<int>((word3 >> 12) & 0x7); }
     bool IsGroundState() const { return State() == 0; }

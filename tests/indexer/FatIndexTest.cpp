@@ -2,6 +2,9 @@
 
 #include "data/BinaryIo.h"
 #include "data/FatIndex.h"
+
+#include <cstdint>
+#include <limits>
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/fixtures/TempDir.h"
 
@@ -32,6 +35,12 @@ TEST(FatIndex, BuildRefusesWhatTheFormatCannotHold)
     EXPECT_EQ(BuildFatIndex(Records({{500, 255}}))->entries.size(), 756u);  // A of 755 fits
     EXPECT_FALSE(BuildFatIndex(Records({{600, 200}})));           // A of 800 does not
     EXPECT_FALSE(BuildFatIndex(Records({{-5, 1}})));
+    // A damaged Z at the ends of its 32 bits: A is still its true sum, far out of range.
+    const int maxZ = std::numeric_limits<std::int32_t>::max();
+    const int minZ = std::numeric_limits<std::int32_t>::min();
+    EXPECT_EQ(MakeNuclideRecord(maxZ, 255, 0, {}).A(), std::int64_t{maxZ} + 255);
+    EXPECT_FALSE(BuildFatIndex(Records({{1, 0}, {maxZ, 255}})));
+    EXPECT_FALSE(BuildFatIndex(Records({{minZ, 0}})));
     std::vector<NuclideRecord> many(40000, MakeNuclideRecord(1, 0, 0, {}));
     EXPECT_FALSE(BuildFatIndex(many));  // indexes beyond 16 bits
     EXPECT_TRUE(BuildFatIndex({})->entries.empty());
