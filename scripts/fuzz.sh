@@ -6,7 +6,10 @@
 # fuzz/seeds.sh). Runs as many targets at once as there are cores. Exits non-zero when a target
 # finds a fault.
 # FUZZ_SECONDS sets the time per target (default 6: 24 targets, about a minute and a quarter on
-# two cores).
+# two cores), FUZZ_JOBS how many run at once (default: the number of cores). A finding's input is
+# kept in build-san/findings, or with FUZZ_KEEP=<folder> in <folder>/<target>/ (fuzz/long.sh keeps
+# them in fuzz/regressions). Before fuzzing, every input kept in fuzz/regressions/<target>/ is
+# replayed through its target, and seeds that target's corpus.
 # Prints one line per step (the build, then each target with its runs and its result, in the
 # order below); the tools' output goes to logs in FUZZ_LOG_DIR (default build-san/logs). A failing
 # step prints the end of its log; every target runs even when an earlier one found a fault.
@@ -18,7 +21,9 @@ build="$root/build-san"
 logs=${FUZZ_LOG_DIR:-$build/logs}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-jobs=$(nproc)
+jobs=${FUZZ_JOBS:-$(nproc)}
+keep=${FUZZ_KEEP:-}
+regressions="$root/fuzz/regressions"
 # shellcheck source=scripts/common.sh
 source "$root/scripts/common.sh"
 
@@ -85,12 +90,49 @@ run_target() {
     i=$((i + 1))
     cp "$seed" "$corpus/$i-$(basename "$seed")"
   done
-  # libFuzzer exits non-zero on a finding; the input that caused it is kept in build-san/findings.
-  mkdir -p "$build/findings"
+  if [ -d "$regressions/$target" ]; then
+    for seed in "$regressions/$target"/*; do
+      [ -f "$seed" ] && cp "$seed" "$corpus/kept-$(basename "$seed")"
+    done
+  fi
+  # libFuzzer exits non-zero on a finding; the input that caused it is kept in build-san/findings
+  # (or in $FUZZ_KEEP/<target>/).
+  local prefix="$build/findings/$target-"
+  if [ -n "$keep" ]; then
+    prefix="$keep/$target/"
+  fi
+  mkdir -p "$(dirname "$prefix")"
   STEP_DETAIL=fuzz_summary STEP_ON_FAILURE=fuzz_failure step "fuzz $target (${seconds}s)" "$logs/fuzz-$target.log" \
       "$build/fuzz/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$build/findings/$target-" -print_final_stats=1 "$corpus"
+      -artifact_prefix="$prefix" -print_final_stats=1 "$corpus"
 }
+
+# Every input a longer run found, replayed through its target: each must now pass.
+replay_kept() {
+  local folder target files status=0
+  for folder in "$regressions"/*/; do
+    [ -d "$folder" ] || continue
+    target=$(basename "$folder")
+    mapfile -t files < <(find "$folder" -maxdepth 1 -type f ! -name '.*' | sort)
+    [ "${#files[@]}" -gt 0 ] || continue
+    if [ ! -x "$build/fuzz/$target" ]; then
+      echo "fuzz/regressions/$target: no such fuzz target"
+      status=1
+      continue
+    fi
+    echo "== $target: ${#files[@]} kept input(s)"
+    "$build/fuzz/$target" -timeout=10 -rss_limit_mb=2048 "${files[@]}" || status=1
+  done
+  return "$status"
+}
+replay_summary() {
+  local count
+  count=$(find "$regressions" -mindepth 2 -maxdepth 2 -type f ! -name '.*' 2>/dev/null | wc -l)
+  if [ "$2" -eq 0 ]; then echo "$count kept input(s), all pass"; else echo "a kept input fails"; fi
+}
+if ! STEP_DETAIL=replay_summary STEP_ON_FAILURE=fuzz_failure step "fuzz replays (fuzz/regressions)" "$logs/fuzz-replays.log" replay_kept; then
+  exit 1
+fi
 
 S="$work/sample-seeds"
 if ! step "fuzz seeds (fuzz/seeds.sh)" "$logs/fuzz-seeds.log" bash "$root/fuzz/seeds.sh" "$bin" "$S"; then
