@@ -394,8 +394,8 @@ DecayChain LoadDecayChain(const ViewState& view)
         chain.members = BuildDecayChain(chain.table, *start);
         chain.mainLine = BuildMainLine(chain.table, chain.members);
     }
-    if (Result<std::vector<NuclideRecord>> nuclides = ReadNuclideTable(view.DataPath(kNuclideTablePath)); nuclides)
-        chain.nuclides = std::move(*nuclides);
+    if (Result<SharedNuclideTable> nuclides = ReadNuclideTableCached(view.DataPath(kNuclideTablePath)); nuclides)
+        chain.nuclides = **nuclides;
     return chain;
 }
 

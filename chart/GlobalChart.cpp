@@ -108,11 +108,10 @@ void DrawTheoryCells(CellPainter& painter, const ViewState& s)
 
 void DrawTableCells(CellPainter& painter, const ViewState& s)
 {
-    Result<std::vector<NuclideRecord>> table =
-        ReadNuclideTable(ResolveDataPath(s.m_strFolder, kNuclideTablePath));
+    Result<SharedNuclideTable> table = ReadNuclideTableCached(ResolveDataPath(s.m_strFolder, kNuclideTablePath));
     if (!table)
         return;  // no table, no cells: the count shows 0
-    const std::vector<NuclideRecord>& records = *table;
+    const std::vector<NuclideRecord>& records = **table;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const NuclideRecord& r = records[i];
         if (IsLeftOutOfGlobalChart(r) || r.Z() < 0 || r.Z() > kLargestChartNumber)

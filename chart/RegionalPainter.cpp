@@ -65,8 +65,7 @@ void RegionalPainter::DrawMagicLines()
 
 void RegionalPainter::PaintTableStates()
 {
-    Result<std::vector<NuclideRecord>> table =
-        ReadNuclideTable(ResolveDataPath(m_view.m_strFolder, kNuclideTablePath));
+    Result<SharedNuclideTable> table = ReadNuclideTableCached(ResolveDataPath(m_view.m_strFolder, kNuclideTablePath));
     if (!table)
         return;  // no table: an empty window
     const bool complementary = m_view.m_nDataType == kDisplayModeComplementary;
@@ -78,7 +77,7 @@ void RegionalPainter::PaintTableStates()
     }
     const ComplementaryEntries* comp =
         m_view.m_pCompEntries.empty() ? nullptr : &m_view.m_pCompEntries;
-    const std::vector<NuclideRecord>& records = table.value();
+    const std::vector<NuclideRecord>& records = **table;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const NuclideRecord& r = records[i];
         if (!m_layout.InWindow(r.Z(), r.N()))

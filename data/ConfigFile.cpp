@@ -2,11 +2,11 @@
 
 #include "data/AtomicFile.h"
 #include "data/BinaryIo.h"
+#include "data/ReadFileBounded.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 
 namespace vtr {
 
@@ -186,16 +186,11 @@ Result<std::optional<DecodedConfig>> ReadConfigFile(const std::filesystem::path&
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return std::optional<DecodedConfig>{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return DataError{path.string(), "", "cannot open the file"};
     // Read at most one record; anything after it is not ours.
-    std::string bytes(kConfigFileSize, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return DataError{path.string(), "", "read failed"};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return std::optional<DecodedConfig>{DecodeConfigRecord(bytes)};
+    Result<std::string> bytes = ReadFilePrefix(path, kConfigFileSize);
+    if (!bytes)
+        return bytes.error();
+    return std::optional<DecodedConfig>{DecodeConfigRecord(*bytes)};
 }
 
 Status WriteConfigFile(const std::filesystem::path& path, const ConfigRecord& record)

@@ -1,9 +1,9 @@
 #include "data/ContourFile.h"
 
 #include "data/BinaryIo.h"
+#include "data/ReadFileBounded.h"
 
-#include <array>
-#include <fstream>
+#include <cstdint>
 
 namespace vtr {
 
@@ -21,39 +21,29 @@ DataError ContourError(const std::filesystem::path& file, std::string where, std
 
 Result<ContourShape> ReadContourShape(const std::filesystem::path& file, int contourNumber)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return ContourError(file, "", "cannot open the contour file");
     if (contourNumber < 0)
         return ContourError(file, "", "contour number " + std::to_string(contourNumber) + " is negative");
+    Result<std::string> read = ReadFileBounded(file, kMaxContourFileBytes);
+    if (!read)
+        return read.error();
+    const std::string& bytes = *read;
+    const std::uint64_t size = bytes.size();
 
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return ContourError(file, "", "cannot read the file size");
-
-    const std::streamoff offsetAt = static_cast<std::streamoff>(contourNumber) * kOffsetSize;
+    const std::uint64_t offsetAt = static_cast<std::uint64_t>(contourNumber) * kOffsetSize;
     const std::string where = "byte " + std::to_string(offsetAt);
-    std::array<char, kOffsetSize> offsetBytes{};
-    if (offsetAt + static_cast<std::streamoff>(kOffsetSize) > size)
+    if (offsetAt + kOffsetSize > size)
         return ContourError(file, where, "no offset for contour " + std::to_string(contourNumber));
-    in.seekg(offsetAt);
-    if (!in.read(offsetBytes.data(), offsetBytes.size()))
-        return ContourError(file, where, "read error");
-
-    const std::streamoff shapeAt = LoadLe32(offsetBytes.data());
+    const std::uint64_t shapeAt = LoadLe32(bytes.data() + offsetAt);
     if (shapeAt >= size)
         return ContourError(file, where,
                             "offset " + std::to_string(shapeAt) + " lies past the end of the file");
-    in.seekg(shapeAt);
 
     ContourShape shape;
     shape.rows.reserve(kContourRows);
-    std::array<char, kRowSize> row{};
-    for (int i = 0; i < kContourRows; ++i) {
-        if (!in.read(row.data(), row.size()))
+    for (std::uint64_t at = shapeAt; shape.rows.size() < static_cast<std::size_t>(kContourRows); at += kRowSize) {
+        if (at + kRowSize > size)
             break;  // the file ends inside the shape: the rows read stand
-        shape.rows.push_back({static_cast<std::uint8_t>(row[0]), static_cast<std::uint8_t>(row[1])});
+        shape.rows.push_back({static_cast<std::uint8_t>(bytes[at]), static_cast<std::uint8_t>(bytes[at + 1])});
     }
     return shape;
 }

@@ -7,6 +7,7 @@
 #include "data/Result.h"
 
 #include <cstdint>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,8 @@ namespace vtr {
 inline constexpr std::string_view kContourFilePath = "KelbrinW/contour.bin";
 inline constexpr int kContourRows = 250;
 inline constexpr std::uint8_t kContourNoPoint = 0xFF;
+// Largest contour file read (room for some 2,000 contours; a base has one per theory, at most 255).
+inline constexpr std::size_t kMaxContourFileBytes = 1024 * 1024;
 
 struct ContourRow {
     std::uint8_t first = kContourNoPoint;

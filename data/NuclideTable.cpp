@@ -1,7 +1,10 @@
 #include "data/NuclideTable.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "data/AtomicFile.h"
@@ -21,6 +24,12 @@ bool ReadRecord(std::FILE* f, NuclideRecord& record)
     return true;
 }
 
+DataError TableTooLarge(const std::filesystem::path& file)
+{
+    return DataError{file.string(), "",
+                     "file too large (more than " + std::to_string(kNuclideTableMaxBytes) + " bytes)"};
+}
+
 }  // namespace
 
 Result<std::vector<NuclideRecord>> ReadNuclideTable(const std::filesystem::path& file)
@@ -28,13 +37,56 @@ Result<std::vector<NuclideRecord>> ReadNuclideTable(const std::filesystem::path&
     CFile f = OpenCFile(file, "rb");
     if (!f)
         return OpenFailure(file);
+    constexpr std::size_t kMaxRecords = kNuclideTableMaxBytes / kNuclideRecordSize;
+    struct stat st {};
+    if (::fstat(::fileno(f.get()), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > kNuclideTableMaxBytes)
+        return TableTooLarge(file);
     std::vector<NuclideRecord> records;
     NuclideRecord r;
-    while (ReadRecord(f.get(), r))
+    // The size can grow while the file is read: the count of records is the bound that holds.
+    while (ReadRecord(f.get(), r)) {
+        if (records.size() == kMaxRecords)
+            return TableTooLarge(file);
         records.push_back(r);
+    }
     if (std::ferror(f.get()))
         return DataError{file.string(), "record " + std::to_string(records.size()), "read failed"};
     return records;
+}
+
+Result<SharedNuclideTable> ReadNuclideTableCached(const std::filesystem::path& file)
+{
+    struct Key {
+        std::filesystem::path path;
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = -1;
+        std::int64_t modifiedNs = 0;
+        bool operator==(const Key&) const = default;
+    };
+    static std::mutex mutex;
+    static std::optional<Key> cachedKey;
+    static std::optional<Result<SharedNuclideTable>> cached;
+
+    Key key{file};
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0) {
+        key.device = st.st_dev;
+        key.inode = st.st_ino;
+        key.size = st.st_size;
+        key.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+    }
+    std::lock_guard lock(mutex);
+    // A file that cannot be looked at is tried again at every call: it may come back.
+    if (key.size >= 0 && cachedKey == key && cached)
+        return *cached;
+    Result<std::vector<NuclideRecord>> read = ReadNuclideTable(file);
+    Result<SharedNuclideTable> result =
+        read ? Result<SharedNuclideTable>(std::make_shared<const std::vector<NuclideRecord>>(std::move(*read)))
+             : Result<SharedNuclideTable>(read.error());
+    cachedKey = key;
+    cached = result;
+    return result;
 }
 
 Result<std::size_t> CountNuclideRecords(const std::filesystem::path& file)
@@ -70,6 +122,8 @@ Result<std::optional<FoundNuclideRecord>> SearchNuclideRecord(const std::filesys
     const long long wantedA = static_cast<long long>(z) + n;
     NuclideRecord r;
     for (std::size_t i = 0; ReadRecord(f.get(), r); ++i) {
+        if (i == kNuclideTableMaxBytes / kNuclideRecordSize)
+            return TableTooLarge(file);
         if (r.Z() == z && r.N() == n)
             return std::optional<FoundNuclideRecord>(FoundNuclideRecord{r, i});
         if (static_cast<long long>(r.z) + r.N() > wantedA)

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -19,8 +20,19 @@ inline constexpr std::string_view kNuclideTablePath = "TamrixW/col2w.if1";
 
 inline constexpr int kDisplayModeComplementary = 14;
 
-// Every whole record of the table; trailing bytes that make no whole record are ignored.
+// Largest nuclide table read (about 87,000 records, far more than every known state). A larger
+// file is refused without being read.
+inline constexpr std::size_t kNuclideTableMaxBytes = 1024 * 1024;
+
+// Every whole record of the table; trailing bytes that make no whole record are ignored. A file
+// over kNuclideTableMaxBytes, or one that is not a regular file, is an error.
 Result<std::vector<NuclideRecord>> ReadNuclideTable(const std::filesystem::path& file);
+
+using SharedNuclideTable = std::shared_ptr<const std::vector<NuclideRecord>>;
+// ReadNuclideTable, read again only when the file changed (another path, file, size or
+// modification time) since the last call: the charts ask for the table at every paint. An
+// error is kept as well, so a refused file is not read again until it changes.
+Result<SharedNuclideTable> ReadNuclideTableCached(const std::filesystem::path& file);
 
 // Number of whole records (file size / 12), as the complementary files count their entries.
 Result<std::size_t> CountNuclideRecords(const std::filesystem::path& file);

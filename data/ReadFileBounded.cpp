@@ -37,4 +37,21 @@ Result<std::string> ReadFileBounded(const std::filesystem::path& file, std::size
     return bytes;
 }
 
+Result<std::string> ReadFilePrefix(const std::filesystem::path& file, std::size_t maxBytes)
+{
+    CFile f = OpenCFile(file, "rb");
+    if (!f)
+        return OpenFailure(file);
+    std::string bytes(maxBytes, '\0');
+    errno = 0;
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), f.get());
+    if (std::ferror(f.get())) {
+        const int err = errno;
+        return DataError{file.string(), "byte " + std::to_string(got),
+                         std::string("read failed: ") + (err != 0 ? std::strerror(err) : "read error")};
+    }
+    bytes.resize(got);
+    return bytes;
+}
+
 }  // namespace vtr

@@ -15,4 +15,8 @@ namespace vtr {
 // read).
 Result<std::string> ReadFileBounded(const std::filesystem::path& file, std::size_t maxBytes);
 
+// At most the first maxBytes bytes of the file, for readers that use only its start: what lies
+// beyond is not read and is no error. An error naming the file when it cannot be opened or read.
+Result<std::string> ReadFilePrefix(const std::filesystem::path& file, std::size_t maxBytes);
+
 }  // namespace vtr

@@ -22,14 +22,12 @@
 #include "data/DataError.h"
 #include "data/FatIndex.h"
 #include "data/NuclideRecord.h"
+#include "data/NuclideTable.h"
 
 namespace vtr {
 
 // The largest proton number a record may hold (the neutron number is one byte: 0 to 255 too).
 inline constexpr int kHighestTableNumber = 255;
-
-// Largest nuclide table read (about 87,000 records, far more than every known state).
-inline constexpr std::size_t kNuclideTableMaxBytes = 1024 * 1024;
 
 // Largest index file read; readers keep only its first kFatIndexMaxEntries entries.
 inline constexpr std::size_t kFatIndexMaxBytes = 64 * 1024;

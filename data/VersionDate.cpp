@@ -1,8 +1,9 @@
 #include "data/VersionDate.h"
 
+#include "data/ReadFileBounded.h"
+
 #include <array>
 #include <charconv>
-#include <fstream>
 #include <iterator>
 
 namespace vtr {
@@ -86,17 +87,12 @@ Result<VersionDate> ParseVersionDate(std::string_view bytes, const std::string& 
 
 Result<VersionDate> ReadVersionDate(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return DataError{path.string(), "", "cannot open the file"};
     // The date sits near the start; reading a bounded prefix keeps a huge file harmless.
     constexpr std::size_t kPrefix = kVersionDateOffset + 3 * (kVersionTokenMax + 2) + 1;
-    std::string bytes(kPrefix, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (in.bad())
-        return DataError{path.string(), "", "read failed"};
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return ParseVersionDate(bytes, path.string());
+    Result<std::string> bytes = ReadFilePrefix(path, kPrefix);
+    if (!bytes)
+        return bytes.error();
+    return ParseVersionDate(*bytes, path.string());
 }
 
 const char* DaySuffix(std::string_view day)

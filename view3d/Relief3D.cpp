@@ -60,14 +60,14 @@ ReliefModel3D LoadRelief3D(const ViewState& state)
     const ReliefGrid grid = relief ? std::move(*relief) : ReliefGrid{};
 
     // No table: no columns, and the label arrays hold only entry 0.
-    Result<std::vector<NuclideRecord>> table = ReadNuclideTable(state.DataPath(kNuclideTablePath));
+    Result<SharedNuclideTable> table = ReadNuclideTableCached(state.DataPath(kNuclideTablePath));
     const std::vector<NuclideRecord> noRecords;
 
     // A record whose Z has no place in the height grid or no symbol (a damaged table) neither
     // gets a column nor widens the label arrays.
     const int zLimit = std::min(kReliefGridSide, static_cast<int>(state.m_symbols.size()));
     const ComplementaryEntries* comp = &state.m_pCompEntries;
-    const std::vector<NuclideRecord>& records = table ? *table : noRecords;
+    const std::vector<NuclideRecord>& records = table ? **table : noRecords;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const NuclideRecord& r = records[i];
         const int z = r.Z(), n = r.N();

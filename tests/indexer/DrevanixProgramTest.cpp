@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <variant>
 
@@ -274,6 +275,47 @@ TEST(DrevanixProgram, InterruptedRunsLeaveAWholeOutput)
         ASSERT_EQ(testing::FilesUnder(inst.path()), files) << "run " << i;
     }
     EXPECT_GT(interrupted, 0);
+}
+
+}  // namespace
+}  // namespace vtr
+
+namespace vtr {
+namespace {
+
+// A FIFO or a 3 GiB table in place of the nuclide table: Drevanix names it and exits with 1 at
+// once, instead of waiting for a writer or reading gigabytes, and writes nothing.
+TEST(DrevanixProgram, ABlockingOrHugeTableEndsTheRunAtOnce)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const std::filesystem::path& table);
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"FIFO",
+         [](const std::filesystem::path& table) {
+             std::filesystem::remove(table);
+             ASSERT_EQ(::mkfifo(table.c_str(), 0600), 0);
+         },
+         "FILE Col2.if1 NOT FOUND\n"},
+        {"3 GiB sparse table", [](const std::filesystem::path& table) { std::filesystem::resize_file(table, 3ull << 30); },
+         "DAMAGED FILE TamrixW/col2w.if1: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SampleInstallation inst;
+        c.make(inst / "TamrixW/col2w.if1");
+        const std::vector<std::string> before = testing::FilesUnder(inst.path());
+        // Killed after 20 s if it has not ended: a blocked run fails here rather than hanging.
+        const int status = testing::RunProgramSignalledAfter({"chains"}, inst.path(), std::chrono::seconds(20), SIGKILL);
+        ASSERT_TRUE(WIFEXITED(status)) << "still running after 20 s";
+        EXPECT_EQ(WEXITSTATUS(status), 1);
+        testing::ToolRun run = RunProgram({"chains"}, inst.path());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+        EXPECT_EQ(testing::FilesUnder(inst.path()), before);
+    }
 }
 
 }  // namespace
