@@ -144,6 +144,47 @@ TEST(ComplementaryFromCmp, LineWithoutTextUsesUpItsState)
     }
 }
 
+// Regression: the table is sorted by A only, and within one mass number the nuclides may come in
+// any order (hydrogen before the neutron, krypton-101 after rubidium-101). Such a table was
+// refused as damaged; every state must find its own record, in the tool run in process and as
+// a program.
+TEST(ComplementaryFromCmp, TableWithZDescendingWithinA)
+{
+    Installation inst({{1, 0, 0, {}},     // 0: 1H
+                       {0, 1, 0, {}},     // 1: the neutron
+                       {2, 1, 0, {}},     // 2: 3He
+                       {1, 2, 0, {}},     // 3: 3H
+                       {38, 63, 0, {}},   // 4: 101Sr
+                       {37, 64, 0, {}},   // 5: 101Rb
+                       {37, 64, 1, {}},   // 6: 101Rb, first isomer
+                       {36, 65, 0, {}}}); // 7: 101Kr
+    std::vector<std::string> lines = GoldenHeaderLines();
+    for (std::string l : {"001 000 0 1 Neutron", "001 001 0 2 Hydrogen", "003 001 0 3 Tritium",
+                          "101 036 0 4 Krypton", "101 037 1 5 Rb isomer", "101 037 0 6 Rubidium",
+                          "101 035 0 7 Bromine"})  // not in the table
+        lines.push_back(l);
+    inst.AddPersonalFile("desc.cmp", CrLf(lines));
+
+    // Texts start at 309 + 8 * 8 = 373, in the order of the data lines.
+    std::string entries = Entry(382, 2) + Entry(373, 1) + Entry(65530, 9) + Entry(392, 3) +
+                          Entry(65530, 9) + Entry(421, 6) + Entry(410, 5) + Entry(401, 4);
+    const std::string texts = "Neutron\r\nHydrogen\r\nTritium\r\nKrypton\r\nRb isomer\r\nRubidium\r\n";
+    const std::string output = "DREVANIX, VERSION 2.0\n\nPlease wait, Testing File...\n"
+                               "\nCreating .BIN File ...\n\n\nNombre de noyaux traites: 6\n"
+                               "\n\nSCANNING FINISHED....\n";
+    for (bool asProgram : {false, true}) {
+        SCOPED_TRACE(asProgram ? "program" : "in process");
+        std::filesystem::remove(inst / "PersonalW/desc.bin");
+        testing::ToolRun run = asProgram ? testing::RunProgram({"desc"}, inst.path())
+                                         : RunInProcess({"desc"}, inst.path());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, output);
+        const std::string bin = ReadBytes(inst / "PersonalW/desc.bin");
+        EXPECT_EQ(bin.substr(309, 64), entries);
+        EXPECT_EQ(bin.substr(373), texts);
+    }
+}
+
 TEST(ComplementaryFromCmp, NoDataLinesGivesDefaultEntries)
 {
     Installation inst(GoldenTable());
