@@ -17,7 +17,6 @@ namespace {
 constexpr std::size_t kLegendOffset = 165;
 constexpr std::size_t kLegendEntrySize = 16;
 constexpr std::size_t kColourCodeOffset = 15;  // within a legend entry
-constexpr std::size_t kClassOffset = 4;        // within an entry
 
 ComplementaryLoad Failed(ComplementaryProblem::Kind kind, const std::filesystem::path& file,
                          std::uint64_t value = 0, std::uint64_t needed = 0)
@@ -76,12 +75,6 @@ std::string Reason(const ComplementaryProblem& p, bool english)
                              "; the codes go from 0 to 15."
                        : "La classe de l\xE9gende " + Number(p.index) + " a le code de couleur " +
                              Number(p.value) + " ; les codes vont de 0 \xE0 15.";
-    case Kind::BadLegendClass:
-        return english ? "The entry of state " + Number(p.index + 1) + " of the nuclide table has the legend class " +
-                             Number(p.value) + "; the classes go from 1 to 9."
-                       : "L'entr\xE9" "e de l'\xE9tat " + Number(p.index + 1) +
-                             " de la table des noyaux a la classe de l\xE9gende " + Number(p.value) +
-                             " ; les classes vont de 1 \xE0 9.";
     }
     return {};
 }
@@ -137,16 +130,6 @@ std::optional<ComplementaryProblem> CheckComplementaryBytes(std::string_view byt
             p.kind = ComplementaryProblem::Kind::BadColourCode;
             p.index = k + 1;
             p.value = code;
-            return p;
-        }
-    }
-    for (std::size_t i = 0; i < recordCount; ++i) {
-        const auto cls = static_cast<unsigned char>(
-            bytes[kComplementaryHeaderSize + i * kComplementaryEntrySize + kClassOffset]);
-        if (cls < 1 || cls > kLegendBins) {
-            p.kind = ComplementaryProblem::Kind::BadLegendClass;
-            p.index = i;
-            p.value = cls;
             return p;
         }
     }

@@ -29,7 +29,8 @@ struct ComplementaryChoice {
     std::array<std::string, kLegendBins> legendTexts;
     // Palette index 0..15 of each legend class 1..9 (entry k - 1 for class k).
     ColourIndexTable colourCodes{};
-    // One entry per record of the nuclide table, each with a legend class 1..9.
+    // One entry per record of the nuclide table; a legend class outside 1..9 is a state that is
+    // not drawn.
     ComplementaryEntries entries;
 
     // The complementary legend: title and labels, the same in French and English.
@@ -48,11 +49,10 @@ struct ComplementaryProblem {
         FileTooLarge,            // far larger than a complementary file for this table
         FileTooShort,            // shorter than 309 bytes + 8 per record of the table
         BadColourCode,           // a legend entry's colour code above 15
-        BadLegendClass,          // an entry's legend class outside 1..9
     };
     Kind kind = Kind::FileUnreadable;
     std::filesystem::path file;
-    std::size_t index = 0;       // BadColourCode: legend class 1..9; BadLegendClass: entry 0..
+    std::size_t index = 0;       // BadColourCode: legend class 1..9
     std::uint64_t value = 0;     // the code or class found; FileTooShort: the file's size
     std::uint64_t needed = 0;    // FileTooShort: the least size for the table
 
@@ -69,9 +69,9 @@ struct ComplementaryLoad {
 // then CR LF.
 std::string ComplementaryDescriptionText(const ComplementaryHeader& header);
 
-// Checks the bytes of a complementary file for a table of recordCount records: its size, the
-// colour codes of the nine legend entries (0..15) and the legend class of every entry (1..9).
-// Nothing when the file can be used. The file name goes into the problem.
+// Checks the bytes of a complementary file for a table of recordCount records: its size and the
+// colour codes of the nine legend entries (0..15). An entry's legend class outside 1..9 does not
+// refuse the file. Nothing when the file can be used. The file name goes into the problem.
 std::optional<ComplementaryProblem> CheckComplementaryBytes(std::string_view bytes, std::size_t recordCount,
                                                             const std::filesystem::path& file = {});
 

@@ -158,6 +158,19 @@ StandardEntryOutcome FirstEntry(const std::string& entry, const StandardSelectio
     return Message(UnknownNuclideMessage(english, DecimalText(digits), rest), state);
 }
 
+// The neutron's record: Z 0 among the records of the table's first mass number, which need not
+// come first (hydrogen may stand before it). Nothing when the table does not begin with it.
+std::optional<NuclideRecord> TableNeutron(std::span<const NuclideRecord> table)
+{
+    for (const NuclideRecord& r : table) {
+        if (r.A() != table.front().A())
+            break;
+        if (r.Z() == 0)
+            return r;
+    }
+    return std::nullopt;
+}
+
 StandardEntryOutcome SecondEntry(const std::string& entry, const StandardSelectionState& state,
                                  bool english, const ElementNames& names,
                                  std::span<const NuclideRecord> table)
@@ -170,7 +183,8 @@ StandardEntryOutcome SecondEntry(const std::string& entry, const StandardSelecti
 
     if (z) {
         // The neutron's Z with a mass number other than the neutron's means nitrogen.
-        if (*z == 0 && !table.empty() && table.front().Z() == 0 && table.front().A() != state.mass)
+        const std::optional<NuclideRecord> neutron = TableNeutron(table);
+        if (*z == 0 && neutron && neutron->A() != state.mass)
             z = kNitrogenZ;
         if (std::optional<NuclideRecord> r = FindGroundStateByMass(table, *z, state.mass))
             return Found(*r, state);

@@ -130,10 +130,8 @@ Result<ComplementaryFile> ParseComplementaryFile(std::string bytes, std::size_t 
         std::size_t at = kComplementaryHeaderSize + i * kComplementaryEntrySize;
         ComplementaryEntry& e = cf.entries[i];
         e.textOffset = static_cast<std::int32_t>(LoadLe32(b.data() + at));
+        // A class outside 1..9 is kept as read: that state is not drawn (NuclideColourClass).
         e.legendClass = static_cast<std::uint8_t>(b[at + 4]);
-        if (e.legendClass < 1 || e.legendClass > 9)
-            return Error(fileName, "entry " + std::to_string(i),
-                         "legend class " + std::to_string(e.legendClass) + " is not 1..9");
     }
     return cf;
 }

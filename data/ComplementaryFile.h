@@ -25,7 +25,7 @@ inline constexpr std::size_t kComplementaryMaxTextLength = 14;
 
 struct ComplementaryEntry {
     std::int32_t textOffset = kComplementaryNoText;
-    std::uint8_t legendClass = 9;  // 1..9 in a valid file
+    std::uint8_t legendClass = 9;  // 1..9; any other byte is a state that is not drawn
 };
 
 // The loaded entries; entry i belongs to record i of the nuclide table. size() is the count.
@@ -69,8 +69,8 @@ Result<ComplementaryFile> ReadComplementaryFile(const std::filesystem::path& fil
                                                 std::size_t recordCount);
 
 // Validates the bytes of a complementary file for a table of recordCount records. A file shorter
-// than 309 + 8 * recordCount, an entry whose legend class is outside 1..9 or a legend colour code
-// above 15 is an error naming fileName and the entry or legend index.
+// than 309 + 8 * recordCount or a legend colour code above 15 is an error naming fileName and the
+// legend index. Entries keep their legend class as read, even outside 1..9.
 Result<ComplementaryFile> ParseComplementaryFile(std::string bytes, std::size_t recordCount,
                                                  const std::string& fileName = "");
 

@@ -21,22 +21,21 @@ const std::string& EmptyText()
 }
 
 // Reads the 19 fields from `next`, which yields the following byte or nothing at the end of the
-// file. A field without its terminator is incomplete: it and every later field stay empty.
+// file. The end of the file ends the field being read, which keeps its bytes; every later field
+// stays empty.
 template <class NextByte>
 NuclideTextRecord ParseFields(NextByte next)
 {
     NuclideTextRecord record;
     for (std::string& field : record.fields) {
-        std::string text;
         for (;;) {
             std::optional<char> c = next();
             if (!c)
                 return record;
             if (*c == kNuclideTextTerminator)
                 break;
-            text += *c;
+            field += *c;
         }
-        field = std::move(text);
     }
     return record;
 }

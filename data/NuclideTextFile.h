@@ -57,8 +57,9 @@ Result<std::optional<NuclideTextOffsets>> FindNuclideTextOffsets(
 // any real pointer file.
 Result<std::vector<std::uint32_t>> ReadNuclideTextPointers(const std::filesystem::path& pointerFile);
 
-// The record at `offset` in atomesw.if1. A field that the end of the file cuts off is empty,
-// and so is every field after it; an offset at or past the end gives 19 empty fields. An error
+// The record at `offset` in atomesw.if1. The end of the file ends the field being read (it keeps
+// the bytes before the end) and every field after it is empty; an offset at or past the end
+// gives 19 empty fields. An error
 // only when the file cannot be opened or read.
 Result<NuclideTextRecord> ReadNuclideTextRecord(const std::filesystem::path& textFile,
                                                 std::uint64_t offset);

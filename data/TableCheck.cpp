@@ -1,6 +1,7 @@
 #include "data/TableCheck.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <system_error>
@@ -43,17 +44,18 @@ std::optional<std::string> RecordProblem(const NuclideRecord& r)
     return std::nullopt;
 }
 
-// What is wrong with record r coming right after record p, or nothing.
-std::optional<std::string> OrderProblem(const NuclideRecord& p, const NuclideRecord& r)
+// What is wrong with record r coming right after record p, or nothing. seenInA holds the
+// proton numbers of the nuclides met so far within p's mass number: the order of Z within one
+// mass number is free, but the records of one nuclide must follow each other.
+std::optional<std::string> OrderProblem(const NuclideRecord& p, const NuclideRecord& r,
+                                        const std::bitset<kHighestTableNumber + 1>& seenInA)
 {
-    const std::string notSorted = ": the records are not sorted by A, then Z";
     if (r.A() < p.A())
         return "mass number " + std::to_string(r.A()) + " comes after mass number " +
-               std::to_string(p.A()) + notSorted;
+               std::to_string(p.A()) + ": the records are not sorted by A";
     const bool sameNuclide = r.Z() == p.Z() && r.N() == p.N();
-    if (r.A() == p.A() && !sameNuclide && r.Z() < p.Z())
-        return "Z = " + std::to_string(r.Z()) + " comes after Z = " + std::to_string(p.Z()) +
-               " within mass number " + std::to_string(r.A()) + notSorted;
+    if (r.A() == p.A() && !sameNuclide && seenInA.test(static_cast<std::size_t>(r.Z())))
+        return "the records of " + Nuclide(r) + " do not follow each other";
     if (sameNuclide && r.State() == 0)
         return "a second ground state of " + Nuclide(r);
     const std::string isomer = "isomer " + std::to_string(r.State()) + " of " + Nuclide(r);
@@ -98,22 +100,30 @@ std::variant<std::string, TableProblem> ReadTableFile(TableProblem::Table table,
 std::optional<TableProblem> CheckNuclideTable(std::string_view bytes, const std::string& file)
 {
     constexpr auto kTable = TableProblem::Table::NuclideTable;
-    if (bytes.empty())
-        return Damaged(kTable, file, "", "the file is empty: it holds no nuclide");
-    if (bytes.size() % kNuclideRecordSize != 0)
-        return Damaged(kTable, file, "",
-                       "its size, " + std::to_string(bytes.size()) +
-                           " bytes, is not a whole number of " +
-                           std::to_string(kNuclideRecordSize) + "-byte records");
+    // Bytes after the last whole record are not a record: readers stop before them.
     const std::size_t count = bytes.size() / kNuclideRecordSize;
+    if (count == 0)
+        return Damaged(kTable, file, "",
+                       bytes.empty() ? std::string("the file is empty: it holds no nuclide")
+                                     : "its size, " + std::to_string(bytes.size()) +
+                                           " bytes, holds no whole " +
+                                           std::to_string(kNuclideRecordSize) +
+                                           "-byte record: it holds no nuclide");
+    std::bitset<kHighestTableNumber + 1> seenInA;
     for (std::size_t i = 0; i < count; ++i) {
         const NuclideRecord r = RecordAt(bytes, i);
         std::optional<std::string> why = RecordProblem(r);
         if (!why && i == 0 && r.State() != 0)
             why = "isomer " + std::to_string(r.State()) + " of " + Nuclide(r) +
                   " does not follow its ground state";
-        if (!why && i > 0)
-            why = OrderProblem(RecordAt(bytes, i - 1), r);
+        if (!why && i > 0) {
+            const NuclideRecord p = RecordAt(bytes, i - 1);
+            if (r.A() != p.A())
+                seenInA.reset();
+            else
+                seenInA.set(static_cast<std::size_t>(p.Z()));
+            why = OrderProblem(p, r, seenInA);
+        }
         if (why)
             return Damaged(kTable, file, "record " + std::to_string(i), std::move(*why));
     }

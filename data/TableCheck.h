@@ -3,9 +3,10 @@
 // before a program trusts them: a damaged file is named, with what is wrong with it, instead of
 // giving empty or wrong results.
 //
-// A sound nuclide table is a non-empty run of whole 12-byte records, Z from 0 to
-// kHighestTableNumber, A = Z + N at least 1, state 0 to 2, in the order the base is written: by
-// A, then by Z, and each ground state followed by its isomers in turn (state 1, then 2).
+// A sound nuclide table holds at least one whole 12-byte record (bytes after the last whole
+// record are not a record and are ignored), Z from 0 to kHighestTableNumber, A = Z + N at least
+// 1, state 0 to 2, sorted by A; within one A the nuclides may come in any order, but the records
+// of one nuclide follow each other: its ground state, then its isomers in turn (state 1, then 2).
 // A sound index is a non-empty run of whole 16-bit entries (only the first kFatIndexMaxEntries
 // count, as readers keep no more), each one a record index from 0 to the record count, never
 // smaller than the entry before it, and never past the first record of its mass number or more,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/ComplementaryFile.h"
+#include "data/NuclideTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!file)
         return 0;
 
-    // An accepted file has one entry per record, classes 1..9 and palette indexes 0..15.
+    // An accepted file has one entry per record and palette indexes 0..15; a class outside 1..9
+    // gives no colour class.
     if (file->entries.size() != recordCount)
         __builtin_trap();
     for (const vtr::LegendEntry& l : file->header.legend) {
@@ -25,7 +27,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)vtr::ComplementaryFieldText(l.text);
     }
     for (std::size_t i = 0; i <= recordCount; ++i) {
-        if (i < recordCount && (file->entries[i].legendClass < 1 || file->entries[i].legendClass > 9))
+        const int cls = vtr::NuclideColourClass(vtr::NuclideRecord{}, i, vtr::kDisplayModeComplementary,
+                                                &file->entries);
+        if (i < recordCount && cls != ((file->entries[i].legendClass >= 1 && file->entries[i].legendClass <= 9)
+                                           ? file->entries[i].legendClass
+                                           : 0))
+            __builtin_trap();
+        if (i == recordCount && cls != 0)
             __builtin_trap();
         // Texts are read from wherever the offsets point, inside the file or not.
         if (file->TextOfEntry(i).size() > bytes.size())

@@ -485,9 +485,24 @@ TEST_F(ShellTest, MissingOrDamagedDataIsReportedAtStartInBothLanguages)
          {"- TamrixW/col2w.if1: cannot be read ("}, {"- TamrixW/col2w.if1 : illisible ("}, false},
         {"empty table", [&] { cut(table, 0); },
          {"- TamrixW/col2w.if1: damaged: the file is empty"}, {"- TamrixW/col2w.if1 : endommag\xE9 : "}, false},
+        // Bytes after the last whole record are not a record: the two whole records are the
+        // table, and the index made for four (record 3 is the first of A = 5 or more) does not
+        // fit it.
         {"table cut in the middle of a record", [&] { cut(table, 30); },
-         {"- TamrixW/col2w.if1: damaged: its size, 30 bytes,"}, {"- TamrixW/col2w.if1 : endommag\xE9 : "},
-         true},  // its two whole records
+         {"- TamrixW/Fat.if1: damaged: entry for A = 5: record index 3 is outside the nuclide table "
+          "(0 to 2)"},
+         {"- TamrixW/Fat.if1 : endommag\xE9 : "}, true},
+        // Regression: a sound table sorted by A only, here hydrogen before the neutron, with
+        // bytes after its last record, was announced as damaged.
+        {"hydrogen before the neutron, bytes after the last record",
+         [&] {
+             const std::vector<NuclideRecord> descending = fixtures::MakeNuclideRecords(
+                 {{1, 0, 0, stable}, {0, 1, 0, {}}, {1, 1, 0, stable}, {2, 2, 0, stable}});
+             fixtures::WriteNuclideTableFixture(ProgramFolder(), descending);
+             WriteBytes(table, ReadBytes(table) + "\x01\x02\x03");
+             ASSERT_TRUE(WriteFatIndex(fat, *BuildFatIndex(descending)));
+         },
+         {}, {}, true},
         {"no index", [&] { fs::remove(fat); },
          {"- TamrixW/Fat.if1: missing"}, {"- TamrixW/Fat.if1 : absent"}, true},
         {"index of another table", [&] { WriteBytes(fat, std::string("\x07\x00\x09\x00\x01\x00", 6)); },

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/NuclideTable.h"
 #include "tests/fixtures/ComplementaryFixture.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/fixtures/TempDir.h"
@@ -107,11 +108,12 @@ TEST(ComplementaryCheckTest, SizeColourCodesAndClasses)
          Problem(Kind::BadColourCode, 3, 16)},
         {"colour code 255 in class 9", WithByte(valid, legend + 16 * 8 + 15, 255),
          Problem(Kind::BadColourCode, 9, 255)},
-        {"class 0 in entry 2", WithByte(valid, entries + 8 * 2 + 4, 0), Problem(Kind::BadLegendClass, 2, 0)},
-        {"class 10 in entry 0", WithByte(valid, entries + 4, 10), Problem(Kind::BadLegendClass, 0, 10)},
-        {"class 0xFF in entry 1", WithByte(valid, entries + 8 + 4, 0xFF), Problem(Kind::BadLegendClass, 1, 255)},
+        // A class outside 1..9 is a state that is not drawn, not a reason to refuse the file.
+        {"class 0 in entry 2", WithByte(valid, entries + 8 * 2 + 4, 0), std::nullopt},
+        {"class 10 in entry 0", WithByte(valid, entries + 4, 10), std::nullopt},
+        {"class 0xFF in entry 1", WithByte(valid, entries + 8 + 4, 0xFF), std::nullopt},
         {"class 1 in entry 0", WithByte(valid, entries + 4, 1), std::nullopt},
-        {"the colour codes are checked before the classes",
+        {"a bad colour code beside a bad class",
          WithByte(WithByte(valid, entries + 4, 0), legend + 15, 20), Problem(Kind::BadColourCode, 1, 20)},
     };
     for (const CheckCase& c : cases)
@@ -155,6 +157,27 @@ TEST(ComplementaryLoadTest, ReadsTitleLegendColoursEntriesAndDescription)
     EXPECT_EQ(c.entries[1].textOffset, kComplementaryNoText);
     EXPECT_EQ(c.entries[2].legendClass, 4);
     EXPECT_EQ(c.entries[2].textOffset, 309 + 8 * 3);  // the first text added
+}
+
+// Regression: one entry whose class is outside 1..9 refused the whole file. The file is taken;
+// that state has no colour class, so no chart draws it, and the other states keep theirs.
+TEST(ComplementaryLoadTest, AClassOutsideOneToNineDoesNotRefuseTheFile)
+{
+    TempDir dir;
+    fixtures::WriteNuclideTableFixture(dir.path(), kTable);
+    const auto file = dir / "PersonalW/c.bin";
+    std::string bytes = ValidBytes({{0, 2, "H"}, {2, 4, "isomer"}});
+    fixtures::WriteRawFile(file, WithByte(bytes, 309 + 8 * 2 + 4, 12));
+
+    ComplementaryLoad load = LoadComplementaryChoice(dir.path(), file);
+    ASSERT_TRUE(load.choice);
+    const ComplementaryEntries& entries = load.choice->entries;
+    ASSERT_EQ(entries.size(), 3u);
+    const std::vector<NuclideRecord> records = fixtures::MakeNuclideRecords(kTable);
+    const int expected[] = {2, 9, 0};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(NuclideColourClass(records[i], i, kDisplayModeComplementary, &entries), expected[i]) << i;
+    EXPECT_EQ(entries[2].textOffset, 309 + 8 * 3 + 3);  // its text is still there
 }
 
 TEST(ComplementaryLoadTest, AFileWithoutDataLinesGivesOneDefaultEntryPerRecord)
@@ -208,7 +231,6 @@ TEST(ComplementaryLoadTest, FilesThatCannotBeUsed)
         {"made for a larger table", true, table3 + table3, valid, false, Kind::FileTooShort, valid.size()},
         {"far too large", true, table3, valid + std::string(70000, 'x'), false, Kind::FileTooLarge,
          valid.size() + 70000},
-        {"bad legend class", true, table3, WithByte(valid, 309 + 8 + 4, 0), false, Kind::BadLegendClass, 0},
         {"bad colour code", true, table3, WithByte(valid, 165 + 15, 16), false, Kind::BadColourCode, 16},
     };
     for (const LoadCase& c : cases) {
@@ -264,10 +286,6 @@ TEST(ComplementaryMessageTest, ThePathThenTheReasonInEachLanguage)
          "Le fichier a \xE9t\xE9 fait pour une autre table des noyaux, ou il est endommag\xE9."},
         {at(Problem(Kind::BadColourCode, 3, 16)), "Legend class 3 has the colour code 16; the codes go from 0 to 15.",
          "La classe de l\xE9gende 3 a le code de couleur 16 ; les codes vont de 0 \xE0 15."},
-        {at(Problem(Kind::BadLegendClass, 0, 12)),
-         "The entry of state 1 of the nuclide table has the legend class 12; the classes go from 1 to 9.",
-         "L'entr\xE9" "e de l'\xE9tat 1 de la table des noyaux a la classe de l\xE9gende 12 ; les classes "
-         "vont de 1 \xE0 9."},
     };
     for (const MessageCase& c : cases) {
         EXPECT_EQ(ComplementaryProblemMessage(c.problem, true),

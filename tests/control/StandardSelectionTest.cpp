@@ -239,6 +239,39 @@ TEST(StandardEntry, NeutronRuleOfTheSecondPhaseNeedsTheNeutronFirst)
     }, NamesToZinc(), table);
 }
 
+// Regression: within one mass number the nuclides may come in any order. With hydrogen before
+// the neutron, the neutron rule of the second phase (0 or n with a mass number other than 1 is
+// nitrogen) was lost, and "0" after 14 found nothing.
+TEST(StandardEntry, TableWithZDescendingWithinA)
+{
+    const std::vector<NuclideRecord> table = fixtures::MakeNuclideRecords({
+        {1, 0, 0, {}},    // H-1
+        {0, 1, 0, {}},    // the neutron
+        {1, 1, 0, {}},    // H-2
+        {2, 2, 0, {}},    // He-4
+        {7, 7, 0, {}},    // N-14
+        {27, 29, 0, {}},  // Co-56
+        {26, 30, 0, {}},  // Fe-56
+        {26, 30, 1, {}},  // Fe-56, first isomer
+        {25, 30, 0, {}},  // Mn-55 after the heavier Co-56: out of order, never found
+    });
+    CheckCases({
+        {"0", AskingFor(14), true, FoundOutcome(7, 7, AskingFor(14))},
+        {"n", AskingFor(14), true, FoundOutcome(7, 7, AskingFor(14))},
+        {"0", AskingFor(1), true, FoundOutcome(0, 1, AskingFor(1))},
+        {"n", AskingFor(1), false, FoundOutcome(0, 1, AskingFor(1))},
+        {"1", AskingFor(1), true, FoundOutcome(1, 0, AskingFor(1))},
+        {"1n", kFirst, true, FoundOutcome(0, 1, kFirst)},
+        {"1h", kFirst, true, FoundOutcome(1, 0, kFirst)},
+        {"14n", kFirst, true, FoundOutcome(7, 7, kFirst)},
+        {"56fe", kFirst, true, FoundOutcome(26, 30, kFirst)},
+        {"56 Co", kFirst, true, FoundOutcome(27, 29, kFirst)},
+        {"26", AskingFor(56), true, FoundOutcome(26, 30, AskingFor(56))},
+        {"co", AskingFor(56), true, FoundOutcome(27, 29, AskingFor(56))},
+        {"55mn", kFirst, true, MessageOutcome("The nuclide 55mn is unknown...", kFirst)},
+    }, NamesToZinc(), table);
+}
+
 TEST(StandardSymbolLookup, TwoFormsOfTheKey)
 {
     std::vector<ElementNameEntry> entries(4);

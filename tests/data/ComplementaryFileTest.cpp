@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/BinaryIo.h"
+#include "data/NuclideTable.h"
 #include "tests/fixtures/ComplementaryFixture.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/fixtures/TempDir.h"
@@ -212,9 +213,6 @@ TEST_F(ComplementaryFileDamageTest, DamagedFilesAreErrorsThatSayWhere)
         {"made for a bigger table", valid, 1000, "byte " + std::to_string(valid.size())},
         {"colour code 16", with(165 + 16 * 3 + 15, 16), 3, "legend entry 4"},
         {"colour code 255", with(165 + 15, '\xFF'), 3, "legend entry 1"},
-        {"legend class 0", with(309 + 8 * 2 + 4, 0), 3, "entry 2"},
-        {"legend class 10", with(309 + 4, 10), 3, "entry 0"},
-        {"legend class -1", with(309 + 8 + 4, '\xFF'), 3, "entry 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -222,6 +220,38 @@ TEST_F(ComplementaryFileDamageTest, DamagedFilesAreErrorsThatSayWhere)
         ASSERT_FALSE(file);
         EXPECT_EQ(file.error().where, c.where);
         EXPECT_EQ(file.error().file, (m_dir / "c.bin").string());
+    }
+}
+
+// Regression: one entry whose class is outside 1..9 refused the whole file. That state is not
+// drawn; the others keep their classes and every text is read.
+TEST_F(ComplementaryFileDamageTest, AClassOutsideOneToNineIsAStateNotDrawn)
+{
+    std::string bytes = ValidBytes();  // entries {65530, 9}, {text, 3}, {65530, 9}
+    bytes[309 + 4] = 0;
+    bytes[309 + 8 * 2 + 4] = '\xFF';
+    auto file = ReadBytes(bytes, 3);
+    ASSERT_TRUE(file) << file.error().Message();
+    ASSERT_EQ(file->entries.size(), 3u);
+    EXPECT_EQ(file->TextOfEntry(1), "txt");
+    struct Case {
+        std::size_t entry;
+        int storedClass;
+        int colourClass;  // in display mode 14
+    };
+    for (Case c : {Case{0, 0, 0}, Case{1, 3, 3}, Case{2, 255, 0}}) {
+        EXPECT_EQ(file->entries[c.entry].legendClass, c.storedClass) << c.entry;
+        EXPECT_EQ(NuclideColourClass(NuclideRecord{}, c.entry, kDisplayModeComplementary, &file->entries),
+                  c.colourClass)
+            << c.entry;
+    }
+    for (unsigned char cls : {0, 10, 12, 127, 128, 255}) {
+        std::string one = ValidBytes();
+        one[309 + 8 + 4] = static_cast<char>(cls);
+        auto read = ReadBytes(one, 3);
+        ASSERT_TRUE(read) << int{cls};
+        EXPECT_EQ(NuclideColourClass(NuclideRecord{}, 1, kDisplayModeComplementary, &read->entries), 0)
+            << int{cls};
     }
 }
 
@@ -265,11 +295,11 @@ TEST(ComplementaryFileParseTest, BytesInMemoryAreCheckedAsAFile)
     EXPECT_EQ(ok->entries[1].legendClass, 9);
 
     std::string bad = builder.Bytes();
-    bad[309 + 8 + 4] = 12;  // legend class 12: our readers refuse classes outside 1..9
+    bad[165 + 16 + 15] = 16;  // the colour code of legend class 2 is no palette index
     Result<ComplementaryFile> refused = ParseComplementaryFile(bad, 2, "m.bin");
     ASSERT_FALSE(refused);
     EXPECT_EQ(refused.error().file, "m.bin");
-    EXPECT_EQ(refused.error().where, "entry 1");
+    EXPECT_EQ(refused.error().where, "legend entry 2");
 }
 
 TEST(ComplementaryFileReadTest, MissingFileIsAnError)

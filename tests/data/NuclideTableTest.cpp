@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "data/BinaryIo.h"
+#include "data/NuclideTextFile.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "tests/fixtures/TempDir.h"
 
@@ -221,6 +223,59 @@ TEST_F(NuclideLookupTest, WholeWalkKeepsEveryStateInFileOrder)
     auto count = CountNuclideRecords(m_table);
     ASSERT_TRUE(count);
     EXPECT_EQ(*count, 10u);
+}
+
+// Within one mass number the nuclides may come in any order: hydrogen before the neutron,
+// krypton-101 after rubidium-101. Every state is found, with its own pointer entry, and a
+// nuclide that the table lacks is still not found.
+TEST(NuclideTableFileTest, LookupsInATableWithZDescendingWithinA)
+{
+    TempDir dir;
+    const std::filesystem::path table = WriteNuclideTableFixture(dir.path(), std::vector<NuclideRow>{
+        {1, 0, 0, {.decay = 8}},   // 0: 1H
+        {0, 1, 0, {.decay = 2}},   // 1: the neutron
+        {2, 1, 0, {.decay = 8}},   // 2: 3He
+        {1, 2, 0, {.decay = 2}},   // 3: 3H
+        {38, 63, 0, {.decay = 2}}, // 4: 101Sr
+        {37, 64, 0, {.decay = 2}}, // 5: 101Rb
+        {37, 64, 1, {.decay = 4}}, // 6: 101Rb, an isomer
+        {36, 65, 0, {.decay = 7}}, // 7: 101Kr
+    });
+    // Entry i of the pointer file is 100 + i.
+    std::string pointers;
+    for (std::uint32_t i = 0; i < 8; ++i) {
+        char p[4];
+        StoreLe32(p, 100 + i);
+        pointers.append(p, 4);
+    }
+    fixtures::WriteRawFile(dir / "TamrixW/pointerw.if1", pointers);
+
+    struct Case {
+        int z, n;
+        std::optional<std::size_t> index;  // of the ground state
+        std::uint32_t ground, isomer;      // offsets from the pointer file
+    };
+    const Case cases[] = {
+        {1, 0, 0, 100, 0},  {0, 1, 1, 101, 0},  {2, 1, 2, 102, 0},
+        {1, 2, 3, 103, 0},  {38, 63, 4, 104, 0}, {37, 64, 5, 105, 106},
+        {36, 65, 7, 107, 0}, {35, 66, std::nullopt, 0, 0}, {1, 1, std::nullopt, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.z) + ", " + std::to_string(c.n));
+        auto found = SearchNuclideRecord(table, c.z, c.n);
+        ASSERT_TRUE(found);
+        auto offsets = FindNuclideTextOffsets(table, dir / "TamrixW/pointerw.if1", c.z, c.n);
+        ASSERT_TRUE(offsets);
+        ASSERT_EQ(found->has_value(), c.index.has_value());
+        ASSERT_EQ(offsets->has_value(), c.index.has_value());
+        if (!c.index)
+            continue;
+        EXPECT_EQ((*found)->index, *c.index);
+        EXPECT_EQ((*found)->record.Z(), c.z);
+        EXPECT_EQ((*found)->record.N(), c.n);
+        EXPECT_EQ((*offsets)->ground, c.ground);
+        EXPECT_EQ((*offsets)->firstIsomer, c.isomer);
+    }
 }
 
 TEST(NuclideTableFileTest, MissingFileFindsNothingAndReadsAnError)

@@ -63,6 +63,40 @@ TEST(TableCheck, SoundTablesPass)
               "(sound)");
 }
 
+// Regression: the table is sorted by A only. Within one mass number the nuclides may come in
+// any order (hydrogen before the neutron, krypton-101 after rubidium-101), and bytes after the
+// last whole record are not a record; such tables were called damaged.
+TEST(TableCheck, AnyOrderOfNuclidesWithinOneMassNumberAndTrailingBytesPass)
+{
+    const std::string descending = TableBytes({{1, 0, 0, {}},
+                                               {0, 1, 0, {}},
+                                               {2, 1, 0, {}},
+                                               {1, 2, 0, {}},
+                                               {27, 29, 0, {}},
+                                               {26, 30, 0, {}},
+                                               {26, 30, 1, {}},
+                                               {25, 31, 0, {}},
+                                               {37, 64, 0, {}},
+                                               {37, 64, 1, {}},
+                                               {36, 65, 0, {}},
+                                               {38, 63, 0, {}}});
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"Z descending within A, isomers behind their ground state", descending},
+        {"Z ascending then descending", TableBytes({{26, 30, 0, {}}, {28, 28, 0, {}}, {27, 29, 0, {}}})},
+        {"one trailing byte", descending + "\x01"},
+        {"eleven trailing bytes", descending + TableBytes({{50, 70, 0, {}}}).substr(0, 11)},
+        {"a sound table cut inside its last record", TableBytes(SoundRows()).substr(0, 66)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WhereAndWhy(CheckNuclideTable(c.bytes, "t")), "(sound)");
+    }
+}
+
 TEST(TableCheck, DamagedNuclideTablesAreNamedWithTheirFault)
 {
     auto rows = [](std::initializer_list<fixtures::NuclideRow> r) { return TableBytes(r); };
@@ -77,9 +111,9 @@ TEST(TableCheck, DamagedNuclideTablesAreNamedWithTheirFault)
     };
     const std::vector<Case> cases{
         {"empty", "", "the file is empty: it holds no nuclide"},
-        {"cut inside a record", TableBytes(SoundRows()).substr(0, 66),
-         "its size, 66 bytes, is not a whole number of 12-byte records"},
-        {"one byte", "\x01", "its size, 1 bytes, is not a whole number of 12-byte records"},
+        {"one byte", "\x01", "its size, 1 bytes, holds no whole 12-byte record: it holds no nuclide"},
+        {"eleven bytes", TableBytes({{1, 0, 0, {}}}).substr(0, 11),
+         "its size, 11 bytes, holds no whole 12-byte record: it holds no nuclide"},
         {"Z above the range", rows({{1, 0, 0, {}}, {256, 0, 0, {}}}),
          "record 1: proton number Z = 256 is out of range (0 to 255)"},
         {"negative Z", wrongZ, "record 3: proton number Z = -5 is out of range (0 to 255)"},
@@ -87,10 +121,17 @@ TEST(TableCheck, DamagedNuclideTablesAreNamedWithTheirFault)
         {"state 3", thirdIsomer,
          "record 6: state 3 of Z = 26, N = 30 is neither a ground state (0) nor an isomer (1 or 2)"},
         {"A goes down", rows({{1, 0, 0, {}}, {26, 30, 0, {}}, {2, 2, 0, {}}}),
-         "record 2: mass number 4 comes after mass number 56: the records are not sorted by A, then Z"},
-        {"Z goes down within A", rows({{27, 29, 0, {}}, {26, 30, 0, {}}}),
-         "record 1: Z = 26 comes after Z = 27 within mass number 56: the records are not sorted "
-         "by A, then Z"},
+         "record 2: mass number 4 comes after mass number 56: the records are not sorted by A"},
+        {"A goes down behind trailing bytes", rows({{2, 2, 0, {}}, {1, 0, 0, {}}}) + "\x07",
+         "record 1: mass number 1 comes after mass number 4: the records are not sorted by A"},
+        {"a nuclide's ground states apart", rows({{26, 30, 0, {}}, {27, 29, 0, {}}, {26, 30, 0, {}}}),
+         "record 2: the records of Z = 26, N = 30 do not follow each other"},
+        {"a nuclide comes back within A", rows({{27, 29, 0, {}}, {26, 30, 0, {}}, {25, 31, 0, {}},
+                                               {27, 29, 0, {}}}),
+         "record 3: the records of Z = 27, N = 29 do not follow each other"},
+        {"an isomer apart from its ground state",
+         rows({{26, 30, 0, {}}, {27, 29, 0, {}}, {26, 30, 1, {}}}),
+         "record 2: the records of Z = 26, N = 30 do not follow each other"},
         {"a state twice", rows({{26, 30, 0, {}}, {26, 30, 1, {}}, {26, 30, 1, {}}}),
          "record 2: isomer 1 of Z = 26, N = 30 is given twice"},
         {"a ground state twice", rows({{26, 30, 0, {}}, {26, 30, 0, {}}}),
@@ -180,6 +221,34 @@ TEST(TableCheck, IndexOfTheTable)
     }
 }
 
+// A table sorted by A only, with bytes after its last record, reads whole records and takes an
+// index that starts each mass number at its first record, whatever its Z.
+TEST(TableCheck, ReadsATableSortedByAOnly)
+{
+    fixtures::TempDir dir;
+    const std::vector<NuclideRecord> records = fixtures::MakeNuclideRecords(
+        {{1, 0, 0, {}}, {0, 1, 0, {}}, {2, 1, 0, {}}, {1, 2, 0, {}}, {37, 64, 0, {}},
+         {37, 64, 1, {}}, {36, 65, 0, {}}});
+    const std::filesystem::path table = dir / "TamrixW/col2w.if1";
+    fixtures::WriteRawFile(table, TableBytes(records) + "\x2a\x00\x00");
+    // Mass numbers 1 1 3 3 101 101 101: A = 1 starts at record 0, A = 2 and 3 at record 2,
+    // A = 4 to 101 at record 4.
+    std::vector<int> entries{0, 0, 2, 2};
+    entries.resize(102, 4);
+    const std::filesystem::path fat = dir / "TamrixW/Fat.if1";
+    fixtures::WriteRawFile(fat, IndexBytes(entries));
+
+    auto tables = ReadCheckedTables(table, fat);
+    ASSERT_TRUE(std::holds_alternative<CheckedTables>(tables))
+        << std::get<TableProblem>(tables).error.why;
+    EXPECT_EQ(std::get<CheckedTables>(tables).records, records);
+    EXPECT_EQ(EncodeFatIndex(std::get<CheckedTables>(tables).fat), IndexBytes(entries));
+    // The index the tools build for this table is that one.
+    Result<FatIndex> built = BuildFatIndex(records);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(EncodeFatIndex(*built), IndexBytes(entries));
+}
+
 TEST(TableCheck, ReadsAndChecksBothFiles)
 {
     fixtures::TempDir dir;
@@ -212,7 +281,7 @@ TEST(TableCheck, ReadsAndChecksBothFiles)
          Kind::Unreadable, (dir / "TamrixW").string(), ""},
         // The table is checked first, so a damaged table is named even beside a missing index.
         {"damaged table, no index", table, missing, "12345", "", Table::NuclideTable, Kind::Damaged,
-         table.string(), "its size, 5 bytes, is not a whole number of 12-byte records"},
+         table.string(), "its size, 5 bytes, holds no whole 12-byte record: it holds no nuclide"},
         {"huge table", table, fat, std::string(kNuclideTableMaxBytes + 12, '\x01'), "",
          Table::NuclideTable, Kind::Damaged, table.string(),
          "its size, 1048588 bytes, is larger than any nuclide table (at most 1048576 bytes)"},

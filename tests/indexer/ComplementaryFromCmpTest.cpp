@@ -71,21 +71,21 @@ TEST(ComplementaryFromCmp, GoldenFile)
                           "056 026 1 4 Isomer of iron 56 long",  // text cut to 14
                           "056 026 2 1 Second isomer",           // state 2: ignored
                           "056 027 0 0",                         // class 9, text of one blank
-                          "057 026 0",                           // no text: state left free
+                          "057 026 0",                           // no text: 57Fe used up
                           "058 026 0 1 Unknown",                 // not in the table
                           "999 026 0 1 Big A",                   // beyond the index
                           "",
                           "  4   2 0 7 Alpha",
                           "  1   1 0 2 Proton",
-                          "057 026 0 6 Later",                   // 57Fe gets its entry here
-                          "057 026 0 6 Again"})                  // 57Fe is taken: no trace
+                          "057 026 0 6 Later",                   // 57Fe is taken: no trace
+                          "057 026 0 6 Again"})
         lines.push_back(l);
     inst.AddPersonalFile("golden.cmp", CrLf(lines));
 
     testing::ToolRun run = RunInProcess({"golden"}, inst.path());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "DREVANIX, VERSION 2.0\n\nPlease wait, Testing File...\n"
-                          "\nCreating .BIN File ...\n\n\nNombre de noyaux traites: 6\n"
+                          "\nCreating .BIN File ...\n\n\nNombre de noyaux traites: 5\n"
                           "\n\nSCANNING FINISHED....\n");
 
     std::string expected;
@@ -100,27 +100,89 @@ TEST(ComplementaryFromCmp, GoldenFile)
     ASSERT_EQ(expected.size(), 309u);
     // Texts start at 309 + 8 * 7 = 365, in the order of the data lines.
     expected += Entry(400, 2) + Entry(393, 7) + Entry(365, 5) + Entry(374, 4) +
-                Entry(65530, 9) + Entry(390, 9) + Entry(408, 6);
-    expected += "Iron 56\r\nIsomer of iron\r\n \r\nAlpha\r\nProton\r\nLater\r\n";
+                Entry(65530, 9) + Entry(390, 9) + Entry(65530, 9);
+    expected += "Iron 56\r\nIsomer of iron\r\n \r\nAlpha\r\nProton\r\n";
     EXPECT_EQ(ReadBytes(inst / "PersonalW/golden.bin"), expected);
 }
 
-// A state is used up only when its entry is written: a line without text before the line that
-// colours tritium must not swallow it.
-TEST(ComplementaryFromCmp, LineWithoutTextLeavesItsStateFree)
+// Regression: a line whose text is empty (it ends before column 13) writes nothing, yet uses up
+// its state: a later line for the same state is skipped. That later line took the state, and the
+// count was one too many.
+TEST(ComplementaryFromCmp, LineWithoutTextUsesUpItsState)
 {
-    Installation inst({{1, 2, 0, {}}});  // tritium is record 0
+    Installation inst({{1, 2, 0, {}}, {2, 2, 0, {}}});  // tritium is record 0, 4He record 1
+    struct Case {
+        std::string name;
+        std::vector<std::string> dataLines;
+        std::string count;
+        std::string entries;  // the two entries
+        std::string texts;
+    };
+    // Texts start at 309 + 8 * 2 = 325.
+    const std::vector<Case> cases{
+        {"an empty text first", {"003 001 0", "003 001 0 5 Tritium"}, "0",
+         Entry(65530, 9) + Entry(65530, 9), ""},
+        {"ended by a blank after column 9", {"003 001 0 ", "003 001 0 5 Tritium"}, "0",
+         Entry(65530, 9) + Entry(65530, 9), ""},
+        {"the state after it is free", {"003 001 0", "004 002 0 4 Alpha", "003 001 0 5 Tritium"}, "1",
+         Entry(65530, 9) + Entry(325, 4), "Alpha\r\n"},
+        {"a text first", {"003 001 0 5 Tritium", "003 001 0"}, "1", Entry(325, 5) + Entry(65530, 9),
+         "Tritium\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> lines = GoldenHeaderLines();
+        lines.insert(lines.end(), c.dataLines.begin(), c.dataLines.end());
+        inst.AddPersonalFile("t.cmp", CrLf(lines));
+        testing::ToolRun run = RunInProcess({"t"}, inst.path());
+        ASSERT_EQ(run.status, 0) << run.output;
+        EXPECT_NE(run.output.find("Nombre de noyaux traites: " + c.count + "\n"), std::string::npos)
+            << run.output;
+        std::string bin = ReadBytes(inst / "PersonalW/t.bin");
+        EXPECT_EQ(bin.substr(309, 16), c.entries);
+        EXPECT_EQ(bin.substr(325), c.texts);
+    }
+}
+
+// Regression: the table is sorted by A only, and within one mass number the nuclides may come in
+// any order (hydrogen before the neutron, krypton-101 after rubidium-101). Such a table was
+// refused as damaged; every state must find its own record, in the tool run in process and as
+// a program.
+TEST(ComplementaryFromCmp, TableWithZDescendingWithinA)
+{
+    Installation inst({{1, 0, 0, {}},     // 0: 1H
+                       {0, 1, 0, {}},     // 1: the neutron
+                       {2, 1, 0, {}},     // 2: 3He
+                       {1, 2, 0, {}},     // 3: 3H
+                       {38, 63, 0, {}},   // 4: 101Sr
+                       {37, 64, 0, {}},   // 5: 101Rb
+                       {37, 64, 1, {}},   // 6: 101Rb, first isomer
+                       {36, 65, 0, {}}}); // 7: 101Kr
     std::vector<std::string> lines = GoldenHeaderLines();
-    lines.push_back("003 001 0");
-    lines.push_back("003 001 0 5 Tritium");
-    inst.AddPersonalFile("t.cmp", CrLf(lines));
-    testing::ToolRun run = RunInProcess({"t"}, inst.path());
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("Nombre de noyaux traites: 1\n"), std::string::npos) << run.output;
-    std::string bin = ReadBytes(inst / "PersonalW/t.bin");
-    ASSERT_EQ(bin.size(), 309u + 8 + 9);
-    EXPECT_EQ(bin.substr(309, 8), Entry(317, 5));
-    EXPECT_EQ(bin.substr(317), "Tritium\r\n");
+    for (std::string l : {"001 000 0 1 Neutron", "001 001 0 2 Hydrogen", "003 001 0 3 Tritium",
+                          "101 036 0 4 Krypton", "101 037 1 5 Rb isomer", "101 037 0 6 Rubidium",
+                          "101 035 0 7 Bromine"})  // not in the table
+        lines.push_back(l);
+    inst.AddPersonalFile("desc.cmp", CrLf(lines));
+
+    // Texts start at 309 + 8 * 8 = 373, in the order of the data lines.
+    std::string entries = Entry(382, 2) + Entry(373, 1) + Entry(65530, 9) + Entry(392, 3) +
+                          Entry(65530, 9) + Entry(421, 6) + Entry(410, 5) + Entry(401, 4);
+    const std::string texts = "Neutron\r\nHydrogen\r\nTritium\r\nKrypton\r\nRb isomer\r\nRubidium\r\n";
+    const std::string output = "DREVANIX, VERSION 2.0\n\nPlease wait, Testing File...\n"
+                               "\nCreating .BIN File ...\n\n\nNombre de noyaux traites: 6\n"
+                               "\n\nSCANNING FINISHED....\n";
+    for (bool asProgram : {false, true}) {
+        SCOPED_TRACE(asProgram ? "program" : "in process");
+        std::filesystem::remove(inst / "PersonalW/desc.bin");
+        testing::ToolRun run = asProgram ? testing::RunProgram({"desc"}, inst.path())
+                                         : RunInProcess({"desc"}, inst.path());
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.output, output);
+        const std::string bin = ReadBytes(inst / "PersonalW/desc.bin");
+        EXPECT_EQ(bin.substr(309, 64), entries);
+        EXPECT_EQ(bin.substr(373), texts);
+    }
 }
 
 TEST(ComplementaryFromCmp, NoDataLinesGivesDefaultEntries)

@@ -470,16 +470,18 @@ TEST(RegionalChart, IsomerWithOffsetZeroHasNoTexts)
     EXPECT_EQ(p->canvas.FindTextContaining("FOREIGN"), nullptr);
 }
 
-TEST(RegionalChart, FieldCutOffByTheEndOfTheTextFileIsEmpty)
+// Regression: the end of the file ends the field being read, which keeps its bytes; the
+// half-life cut off there was shown empty.
+TEST(RegionalChart, FieldCutOffByTheEndOfTheTextFileKeepsItsBytes)
 {
     RegionalProgramFolder folder({RegionalStateRow{NuclideRow{9, 9, 0, DecayClass(1)}, std::nullopt}});
-    // Fields 1 to 5 whole, field 6 cut off by the end of the file.
-    WriteTextsWithForeignRecordAtZero(folder, {std::string("\x05" "873\x05" "1\x05" "\x05\x05" "109.")},
+    // Fields 1 to 5 whole, field 6 (the half-life) cut off by the end of the file.
+    WriteTextsWithForeignRecordAtZero(folder, {std::string("\x05" "873\x05" "1\x05" "\x05\x05" "109.7")},
                                       {0});
     auto view = folder.MakeView(9, 9, 171);
     auto p = Paint(*view, {1200, 900});
     EXPECT_NE(p->canvas.FindText("M 873 (1)"), nullptr);
-    EXPECT_EQ(p->canvas.FindTextContaining("109"), nullptr);
+    EXPECT_NE(p->canvas.FindTextContaining("109.7"), nullptr);
 }
 
 // A complementary colouring of the fixture: 16O "Rare" (class 1), 17O one blank (class 2),

@@ -136,15 +136,25 @@ TEST_F(NuclideTextFileTest, StatesOutsideZeroToTwoAreIgnored)
     EXPECT_EQ((*li6)->secondIsomer, 0u);
 }
 
-TEST(NuclideTextFile, FieldCutOffByTheEndIsEmptyAndSoAreTheRest)
+// Regression: the end of the file ends the field being read; its bytes were dropped.
+TEST(NuclideTextFile, FieldCutOffByTheEndKeepsItsBytesAndTheRestAreEmpty)
 {
     // Fields 1 and 2 complete, field 3 without its terminator.
     std::string bytes = std::string("56Fe\x05-60607.163\x05") + "0.26";
     NuclideTextRecord r = ParseNuclideTextRecord(bytes, 0);
     EXPECT_EQ(r.Field(1), "56Fe");
     EXPECT_EQ(r.Field(2), "-60607.163");
-    for (int k = 3; k <= kNuclideTextFieldCount; ++k)
+    EXPECT_EQ(r.Field(3), "0.26");
+    for (int k = 4; k <= kNuclideTextFieldCount; ++k)
         EXPECT_EQ(r.Field(k), "") << k;
+    // The last field of a record with no terminator after it, and a first field cut short.
+    std::string nineteen;
+    for (int k = 1; k < kNuclideTextFieldCount; ++k)
+        nineteen += std::to_string(k) + "\x05";
+    EXPECT_EQ(ParseNuclideTextRecord(nineteen + "8.79", 0).Field(19), "8.79");
+    EXPECT_EQ(ParseNuclideTextRecord(nineteen, 0).Field(19), "");
+    EXPECT_EQ(ParseNuclideTextRecord(bytes, 11).Field(1), ".163");
+    EXPECT_EQ(ParseNuclideTextRecord(bytes, 11).Field(2), "0.26");
 
     // The file reader agrees with the in-memory one.
     fixtures::TempDir dir;

@@ -313,6 +313,37 @@ TEST_F(ViewStateTest, ComplementaryClassComesFromTheEntryOfTheRecordIndex)
     EXPECT_EQ(view->CurrentNuclideClass(), 6);
 }
 
+// Within one mass number the nuclides may come in any order: each one's class is that of its own
+// record, and in complementary colouring that of the entry of its own record index.
+TEST(ViewStateTable, ClassesInATableWithZDescendingWithinA)
+{
+    TempDir dir;
+    fixtures::WriteNuclideTableFixture(dir.path(), std::vector<NuclideRow>{
+        {1, 0, 0, {.decay = 8}},   // 0: H-1
+        {0, 1, 0, {.decay = 2}},   // 1: the neutron
+        {37, 64, 0, {.decay = 2}}, // 2: Rb-101
+        {37, 64, 1, {.decay = 4}}, // 3: Rb-101, first isomer
+        {36, 65, 0, {.decay = 7}}, // 4: Kr-101
+    });
+    ViewState view(dir.path());
+    view.m_pCompEntries = ComplementaryEntries(5);
+    for (std::size_t i = 0; i < 5; ++i)
+        view.m_pCompEntries[i].legendClass = static_cast<std::uint8_t>(i + 1);
+    struct Row {
+        NuclideId nuclide;
+        int decay, complementary;
+    };
+    for (const Row& row : {Row{{1, 0}, 8, 1}, Row{{0, 1}, 2, 2}, Row{{37, 64}, 2, 3}, Row{{36, 65}, 7, 5},
+                           Row{{38, 63}, -1, -1}}) {
+        SCOPED_TRACE(std::to_string(row.nuclide.z) + ", " + std::to_string(row.nuclide.n));
+        view.m_pNuclide = row.nuclide;
+        view.m_nDataType = 0;
+        EXPECT_EQ(view.CurrentNuclideClass(), row.decay);
+        view.m_nDataType = 14;
+        EXPECT_EQ(view.CurrentNuclideClass(), row.complementary);
+    }
+}
+
 TEST(ViewStateTable, MissingNuclideTableGivesNoClass)
 {
     TempDir dir;

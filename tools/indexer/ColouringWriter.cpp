@@ -43,13 +43,12 @@ ComplementaryFileBuilder BuildComplementaryFile(const ColouringDescription& desc
         std::optional<std::size_t> i = FindStateRecord(records, fat, used, line.a, line.z, line.state);
         if (!i)
             continue;
-        // A state is taken only by the line that writes its entry: a line without text (or one
-        // the file cannot take) leaves the state free for a later line.
+        // The first line that names a state uses it up, even one without text that writes
+        // nothing: a later line for the same state is skipped.
+        used[*i] = true;
         if (line.text.empty())
             continue;
-        if (builder.AddState(*i, line.legendClass, line.text) ==
-            ComplementaryFileBuilder::AddResult::Added)
-            used[*i] = true;
+        builder.AddState(*i, line.legendClass, line.text);
     }
     return builder;
 }

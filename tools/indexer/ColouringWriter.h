@@ -29,9 +29,9 @@ std::optional<std::size_t> FindStateRecord(const std::vector<NuclideRecord>& rec
                                            const FatIndex& fat, const std::vector<bool>& used,
                                            int a, int z, int state);
 
-// Header and entries of the description. Lines with a state above 1, states the table lacks,
-// states already given an entry and lines without text (ended before column 13) are skipped; a
-// state is used up only by the line that writes its entry.
+// Header and entries of the description. Lines with a state above 1, states the table lacks and
+// states already named by an earlier line are skipped. A line without text (ended before column
+// 13) writes nothing, yet uses up its state all the same.
 ComplementaryFileBuilder BuildComplementaryFile(const ColouringDescription& description,
                                                 const std::vector<NuclideRecord>& records,
                                                 const FatIndex& fat);
