@@ -39,6 +39,11 @@ DataFileProblem Damaged(std::string_view file, const std::string& detail)
     return {std::string(file), "damaged: " + detail, "endommag\xE9 : " + detail};
 }
 
+DataFileProblem Damaged(std::string_view file, const std::string& english, const std::string& french)
+{
+    return {std::string(file), "damaged: " + english, "endommag\xE9 : " + french};
+}
+
 bool Exists(const std::filesystem::path& path)
 {
     std::error_code ec;
@@ -93,16 +98,34 @@ void CheckNames(const std::filesystem::path& folder, std::string_view file,
         problems.push_back(Damaged(file, "it names no element"));
         return;
     }
-    for (int z = 1; z < names->Count(); ++z) {
+    // Whole lines first, in file order; a line the file breaks off in is named below.
+    const int whole = names->LastLineCut() ? names->Count() - 1 : names->Count();
+    for (int z = 1; z < whole; ++z) {
         const ElementSymbol s = names->SymbolBytes(z);
-        if (s[0] == 0 && s[1] == 0)
-            break;  // the end of the table
+        if (z > kLastElementZ && s[0] == 0 && s[1] == 0)
+            break;  // lines after the last element may be empty
         if (!SoundSymbol(s)) {
             problems.push_back(Damaged(file, "line " + std::to_string(z + 1) +
                                                  ": the symbol of Z = " + std::to_string(z) +
                                                  " is not a chemical symbol"));
             return;
         }
+    }
+    // Every line ends in CR LF: a file that stops inside a line lost the rest of it and every
+    // line after.
+    if (names->LastLineCut()) {
+        const std::string line = std::to_string(names->Count());
+        const std::string z = std::to_string(names->Count() - 1);
+        problems.push_back(Damaged(file, "it breaks off inside line " + line + " (Z = " + z + ")",
+                                   "il s'interrompt au milieu de la ligne " + line + " (Z = " + z + ")"));
+        return;
+    }
+    // The end of the file ends the table, which names every element up to Z = 118.
+    if (names->Count() <= kLastElementZ) {
+        const std::string last = std::to_string(names->Count() - 1);
+        const std::string lastZ = std::to_string(kLastElementZ);
+        problems.push_back(Damaged(file, "it ends after Z = " + last + ", before Z = " + lastZ,
+                                   "il s'arr\xEAte apr\xE8s Z = " + last + ", avant Z = " + lastZ));
     }
 }
 

@@ -58,7 +58,10 @@ DataError EntryError(const std::filesystem::path& path, std::size_t index, std::
 
 }  // namespace
 
-ElementNames::ElementNames(std::vector<ElementNameEntry> entries) : m_entries(std::move(entries)) {}
+ElementNames::ElementNames(std::vector<ElementNameEntry> entries, bool lastLineCut)
+    : m_entries(std::move(entries)), m_lastLineCut(lastLineCut)
+{
+}
 
 ElementSymbol ElementNames::SymbolBytes(int z) const
 {
@@ -102,12 +105,14 @@ Result<ElementNames> ReadElementNameFile(const std::filesystem::path& path)
 
     std::vector<ElementNameEntry> entries;
     std::string_view rest(*bytes);
+    bool cut = false;
     while (static_cast<int>(entries.size()) < kElementNameLines && !rest.empty()) {
         const std::size_t end = rest.find('\n');
         entries.push_back(ParseLine(rest.substr(0, end)));
-        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        cut = end == std::string_view::npos;
+        rest = cut ? std::string_view() : rest.substr(end + 1);
     }
-    return ElementNames(std::move(entries));
+    return ElementNames(std::move(entries), cut);
 }
 
 std::string FormatElementNameLine(const ElementNameEntry& entry)

@@ -20,6 +20,8 @@ inline constexpr std::string_view kEnglishElementNamesPath = "IFilesW/nameng.if0
 inline constexpr std::string_view kFrenchElementNamesPath = "IFilesW/namfra.if0";
 
 // Lines a name file may hold; lines beyond are not read.
+// A whole name file describes every element up to oganesson: its lines run at least to this Z.
+inline constexpr int kLastElementZ = 118;
 inline constexpr int kElementNameLines = 130;
 // A name file is a few kilobytes; a larger file is refused rather than read.
 inline constexpr std::size_t kMaxElementNameFileSize = 64 * 1024;
@@ -44,10 +46,13 @@ std::string ElementSymbolText(ElementSymbol symbol);
 class ElementNames {
 public:
     ElementNames() = default;
-    explicit ElementNames(std::vector<ElementNameEntry> entries);
+    // lastLineCut: the last line read had no line end (the file stops inside it).
+    explicit ElementNames(std::vector<ElementNameEntry> entries, bool lastLineCut = false);
 
     int Count() const { return static_cast<int>(m_entries.size()); }
     bool Empty() const { return m_entries.empty(); }
+    // Whether the file stopped inside its last line read, with no LF after it.
+    bool LastLineCut() const { return m_lastLineCut; }
 
     ElementSymbol SymbolBytes(int z) const;
     std::string Symbol(int z) const;  // "H", "He"; empty outside the table
@@ -60,6 +65,7 @@ private:
     bool Has(int z) const { return z >= 0 && z < Count(); }
 
     std::vector<ElementNameEntry> m_entries;
+    bool m_lastLineCut = false;
 };
 
 // Reads at most kElementNameLines lines, each read whole. A line may end in CR LF, LF alone or

@@ -8,6 +8,7 @@
 #include "control/DataFolderCheck.h"
 #include "data/ConfigFile.h"
 #include "data/FatIndex.h"
+#include "tests/control/ElementNamesToOganesson.h"
 #include "tests/control/ElementNamesToZinc.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "view/CommandIds.h"
@@ -460,7 +461,7 @@ TEST_F(ShellTest, MissingOrDamagedDataIsReportedAtStartInBothLanguages)
         {{1, 0, 0, stable}, {1, 1, 0, stable}, {2, 2, 0, stable}, {26, 30, 0, stable}});
     const auto install = [&] {
         fs::remove_all(ProgramFolder());
-        vtr::testing::WriteElementNamesToZinc(ProgramFolder());
+        vtr::testing::WriteElementNamesToOganesson(ProgramFolder());
         fixtures::WriteNuclideTableFixture(ProgramFolder(), records);
         ASSERT_TRUE(WriteFatIndex(fat, *BuildFatIndex(records)));
         WriteBytes(ref, RefFileBytes("26", "avr", "2022"));
@@ -520,6 +521,26 @@ TEST_F(ShellTest, MissingOrDamagedDataIsReportedAtStartInBothLanguages)
           "- TamrixW/Ref.if1: damaged: "},
          {"- IFilesW/nameng.if0 : absent", "- IFilesW/namfra.if0 : endommag\xE9 : line 2",
           "- TamrixW/Ref.if1 : endommag\xE9 : "},
+         true},
+        // The English file cut after "Pm 145 Pro": line 62 (promethium, Z = 61) breaks off and
+        // every name beyond Z = 60 is lost. The French file ends cleanly after zinc (Z = 30).
+        {"name file cut inside a line",
+         [&] {
+             const fs::path english = ProgramFolder() / "IFilesW" / "nameng.if0";
+             std::string names = ReadBytes(english);
+             std::size_t at = 0;
+             for (int line = 0; line < 61; ++line)
+                 at = names.find('\n', at) + 1;
+             ASSERT_EQ(names.substr(at, 7), "Pm 000 ");
+             WriteBytes(english, names.substr(0, at) + "Pm 145 Pro");
+             vtr::testing::WriteElementNamesToZinc(ProgramFolder() / "zinc");
+             fs::copy_file(ProgramFolder() / "zinc" / "IFilesW" / "namfra.if0", french,
+                           fs::copy_options::overwrite_existing);
+         },
+         {"- IFilesW/nameng.if0: damaged: it breaks off inside line 62 (Z = 61)",
+          "- IFilesW/namfra.if0: damaged: it ends after Z = 30, before Z = 118"},
+         {"- IFilesW/nameng.if0 : endommag\xE9 : il s'interrompt au milieu de la ligne 62 (Z = 61)",
+          "- IFilesW/namfra.if0 : endommag\xE9 : il s'arr\xEAte apr\xE8s Z = 30, avant Z = 118"},
          true},
     };
     // A folder whose path is beyond the system's limit: no file in it can be opened.

@@ -4,7 +4,7 @@
 #include "tests/app/ShellFixture.h"
 
 #include "data/FatIndex.h"
-#include "tests/control/ElementNamesToZinc.h"
+#include "tests/control/ElementNamesToOganesson.h"
 #include "tests/fixtures/NuclideTableFixture.h"
 #include "view/CommandIds.h"
 
@@ -58,7 +58,7 @@ TEST_F(ShellTest, ABlockingOrHugeNuclideTableIsNamedAndNeverRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(ProgramFolder());
-        vtr::testing::WriteElementNamesToZinc(ProgramFolder());
+        vtr::testing::WriteElementNamesToOganesson(ProgramFolder());
         fixtures::WriteNuclideTableFixture(ProgramFolder(), records);
         ASSERT_TRUE(WriteFatIndex(ProgramFolder() / "TamrixW" / "Fat.if1", *BuildFatIndex(records)));
         c.make();

@@ -32,22 +32,33 @@ const ExtraElement kExtra[] = {
 
 }  // namespace
 
-void WriteElementNamesToZinc(const std::filesystem::path& programFolder)
+std::vector<ElementNameEntry> ElementNamesToZinc(bool english)
+{
+    std::vector<ElementNameEntry> entries = fixtures::FixtureElementNames(english);
+    for (const ExtraElement& x : kExtra) {
+        ElementNameEntry e;
+        e.symbol = {x.symbol[0], x.symbol[1]};
+        e.massNumber = 0;
+        e.name = english ? x.english : x.french;
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+void WriteElementNames(const std::filesystem::path& programFolder,
+                       std::vector<ElementNameEntry> (*entries)(bool english))
 {
     std::filesystem::create_directories(programFolder / "IFilesW");
     for (bool english : {false, true}) {
-        std::vector<ElementNameEntry> entries = fixtures::FixtureElementNames(english);
-        for (const ExtraElement& x : kExtra) {
-            ElementNameEntry e;
-            e.symbol = {x.symbol[0], x.symbol[1]};
-            e.massNumber = 0;
-            e.name = english ? x.english : x.french;
-            entries.push_back(e);
-        }
         const auto file = programFolder / "IFilesW" / (english ? "nameng.if0" : "namfra.if0");
-        if (Status s = WriteElementNameFile(file, entries); !s)
+        if (Status s = WriteElementNameFile(file, entries(english)); !s)
             throw std::runtime_error(s.error().Message());
     }
+}
+
+void WriteElementNamesToZinc(const std::filesystem::path& programFolder)
+{
+    WriteElementNames(programFolder, ElementNamesToZinc);
 }
 
 }  // namespace vtr::testing
