@@ -4,12 +4,12 @@
 #include "app/ScreenCapture.h"
 #include "data/Cp1252.h"
 #include "platform/WxGlyphAtlas.h"
+#include "platform/WxImageFile.h"
 #include "platform/core/Desktop.h"
 #include "view3d/Camera3D.h"
 
 #include <wx/dcclient.h>
 #include <wx/image.h>
-#include <wx/log.h>
 
 namespace vtr {
 
@@ -28,10 +28,9 @@ wxGLAttributes CanvasAttributes()
 RgbaImage LoadReticle(const std::filesystem::path& file)
 {
     RgbaImage out;
-    wxImage image;
-    // A missing or damaged picture means no reticle, not a message.
-    wxLogNull quiet;
-    if (!image.LoadFile(wxString::FromUTF8(file.string())) || !image.IsOk())
+    // A missing or damaged picture, or one that is no regular file, means no reticle.
+    const wxImage image = LoadImageFile(file);
+    if (!image.IsOk())
         return out;
     out.width = image.GetWidth();
     out.height = image.GetHeight();

@@ -1,7 +1,8 @@
 #include "app/SplashWindow.h"
 
+#include "platform/WxImageFile.h"
+
 #include <memory>
-#include <system_error>
 
 #include <wx/app.h>
 #include <wx/apptrait.h>
@@ -10,7 +11,6 @@
 #include <wx/evtloop.h>
 #include <wx/frame.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/utils.h>
 
 namespace vtr {
@@ -95,15 +95,9 @@ private:
 
 wxBitmap LoadPicture(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return wxBitmap();
-    // A damaged file is no reason for a message box: the splash is then empty.
-    wxLogNull quiet;
-    wxImage image;
-    if (!image.LoadFile(wxString(file.c_str(), *wxConvFileName), wxBITMAP_TYPE_ANY) || !image.IsOk())
-        return wxBitmap();
-    return wxBitmap(image);
+    // A missing or damaged file, or one that is no regular file, leaves the splash empty.
+    const wxImage image = LoadImageFile(file);
+    return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
 // Lets the window be mapped and painted: only user-interface events (paint, size, mapping)

@@ -10,8 +10,6 @@ namespace vtr {
 
 namespace {
 
-constexpr std::size_t kMaxWavBytes = std::size_t{64} << 20;
-
 std::uint32_t Le32(std::string_view b, std::size_t at)
 {
     return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
@@ -60,7 +58,7 @@ std::optional<int> WavDurationMs(std::string_view b)
 
 std::optional<int> WavFileDurationMs(const std::filesystem::path& file)
 {
-    Result<std::string> bytes = ReadFileBounded(file, kMaxWavBytes);
+    Result<std::string> bytes = ReadFileBounded(file, kMaxWavFileBytes);
     if (!bytes)
         return std::nullopt;
     return WavDurationMs(*bytes);

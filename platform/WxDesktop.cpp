@@ -1,6 +1,8 @@
 #include "platform/WxDesktop.h"
 
 #include "data/Cp1252.h"
+#include "data/ReadFileBounded.h"
+#include "data/WavFile.h"
 
 #include <algorithm>
 #include <array>
@@ -74,13 +76,15 @@ WxDesktop::~WxDesktop()
 
 bool WxDesktop::PlaySound(const std::filesystem::path& wavFile, SoundPlay mode)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(wavFile, error)) {
+    // Read like any data file (a regular file within a WAV's ceiling), then played from memory:
+    // wxSound copies the bytes.
+    const Result<std::string> bytes = ReadFileBounded(wavFile, kMaxWavFileBytes);
+    if (!bytes || bytes->empty()) {
         wxBell();
         return false;
     }
     auto sound = std::make_unique<wxSound>();
-    if (!sound->Create(FromPath(wavFile)) || !sound->IsOk()) {
+    if (!sound->Create(bytes->size(), bytes->data()) || !sound->IsOk()) {
         wxBell();
         return false;
     }

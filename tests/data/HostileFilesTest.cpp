@@ -2,13 +2,10 @@
 // nuclide table grown far past any real one (a sparse file). Every reader refuses them at once.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <functional>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -27,27 +24,14 @@
 #include "data/VersionDate.h"
 #include "data/WavFile.h"
 #include "tests/fixtures/NuclideTableFixture.h"
+#include "tests/fixtures/RefusedAtOnce.h"
 #include "tests/fixtures/TempDir.h"
 
 namespace vtr {
 namespace {
 
+using fixtures::RefusedAtOnce;
 using fixtures::TempDir;
-
-// Runs `read` on another thread; when it has not returned within a few seconds it is blocked on
-// the FIFO: a writer is opened and closed to release it, and the test fails.
-bool RefusedAtOnce(const std::function<bool()>& read, const std::filesystem::path& fifo)
-{
-    std::future<bool> result = std::async(std::launch::async, read);
-    if (result.wait_for(std::chrono::seconds(10)) == std::future_status::ready)
-        return !result.get();
-    ADD_FAILURE() << "the reader waits on the file";
-    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0)
-        ::close(writer);
-    result.wait();
-    return false;
-}
 
 TEST(HostileFiles, AFifoOrAFolderIsRefusedAtOnceByEveryReader)
 {

@@ -2,9 +2,16 @@
 // becomes a wx wildcard, and that a missing sound reports failure without blocking.
 #include "platform/WxDesktop.h"
 
+#include "data/WavFile.h"
+#include "tests/fixtures/RefusedAtOnce.h"
+#include "tests/fixtures/TempDir.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <fstream>
 #include <string>
 
 #include <wx/msgdlg.h>
@@ -68,6 +75,21 @@ TEST(WxDesktopTest, MissingTargetsFailWithoutBlocking)
     EXPECT_FALSE(desktop.PlaySound("/nonexistent/Sons/nemise.wav", SoundPlay::Synchronous));
     EXPECT_FALSE(desktop.ShellOpen("/nonexistent/IFilesW/ManuEn.chm"));
     EXPECT_FALSE(desktop.ShellOpen(""));
+}
+
+// A sound is read like every data file: a FIFO in its place is refused at once (a bell), and a
+// file too large for any of the program's sounds is not read.
+TEST(WxDesktopTest, ASoundThatIsNoRegularFileOrTooLargeIsNotPlayed)
+{
+    fixtures::TempDir dir;
+    const std::filesystem::path fifo = dir / "nemise.wav";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    WxDesktop desktop;
+    EXPECT_TRUE(fixtures::RefusedAtOnce([&] { return desktop.PlaySound(fifo, SoundPlay::Synchronous); }, fifo));
+    const std::filesystem::path huge = dir / "huge.wav";
+    std::ofstream(huge, std::ios::binary) << "RIFF";
+    std::filesystem::resize_file(huge, kMaxWavFileBytes + 1);
+    EXPECT_FALSE(desktop.PlaySound(huge, SoundPlay::Synchronous));
 }
 
 }  // namespace
