@@ -327,9 +327,11 @@ Result<TheoryBase> ReadTheoryBase(const std::filesystem::path& theoryFile, const
 
 std::optional<std::size_t> TheoryBase::FindRecord(int z, int n) const
 {
-    const int a = z + n;
-    if (z < 0 || n < 0 || static_cast<std::size_t>(a) >= fat.size())
+    // Z and N come from a nuclide table's record: checked before they are added.
+    if (z < 0 || n < 0 || static_cast<std::size_t>(z) >= fat.size() ||
+        static_cast<std::size_t>(n) >= fat.size() - static_cast<std::size_t>(z))
         return std::nullopt;
+    const int a = z + n;
     // Fat entries were checked to lie on record boundaries inside the file.
     const std::size_t offset = static_cast<std::size_t>(fat[static_cast<std::size_t>(a)]);
     const std::size_t first = (offset - TheoryRecordsOffset(table.theories)) / RecordSize(table.theories.size());

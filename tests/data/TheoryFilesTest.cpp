@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace vtr {
 namespace {
 
@@ -151,7 +153,10 @@ TEST(TheoryFiles, TheoryBaseFindsANuclideFromItsMassNumber)
     EXPECT_EQ(base->FindRecord(1, 1), 0u);
     EXPECT_EQ(base->FindRecord(2, 1), 2u);
     EXPECT_EQ(base->FindRecord(3, 3), 3u);
-    for (const auto& [z, n] : {std::pair{0, 3}, std::pair{2, 2}, std::pair{4, 4}, std::pair{-1, 4}, std::pair{200, 200}})
+    // A damaged nuclide table may give any 32-bit Z: never added to N before it is checked.
+    constexpr int kMax = std::numeric_limits<int>::max();
+    for (const auto& [z, n] : {std::pair{0, 3}, std::pair{2, 2}, std::pair{4, 4}, std::pair{-1, 4}, std::pair{200, 200},
+                               std::pair{kMax, 1}, std::pair{1, kMax}, std::pair{kMax, kMax}})
         EXPECT_FALSE(base->FindRecord(z, n)) << z << " " << n;
     EXPECT_FALSE(ReadTheoryBase(dir / "Theo.bin", dir / "missing.bin"));
 }

@@ -62,6 +62,11 @@ TEST(TheoryTables, BadModelLinesAreErrorsNamingTheLine)
         {"Z N M\n8 8 1.0 2\n", "line 2"},
         {"Z N M\n8 8 1\n\n8 8 2\n", "line 4"},
         {"Z N M\n-1 8 1\n", "line 2"},
+        // Z or N near the int's limit: refused before Z + N or a re-keying N + 10 could overflow
+        // (the second line would be re-keyed past 2147483647).
+        {"Z N M\n8 2147483647 1\n8 2147483640 2\n", "line 2"},
+        {"Z N M\n8 8 1\n2147483647 1 2\n", "line 3"},
+        {"Z N M\n8 1000 1\n", "line 2"},
         {"8 8 1\n", "line 1"},
         {"", ""},
     };

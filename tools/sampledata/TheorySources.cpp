@@ -246,6 +246,10 @@ Result<ModelTable> ParseMassModelTable(std::string_view text, const std::string&
             return Error(fileName, Line(lineNumber), "not three numbers Z, N, mass excess");
         if (m.z < 0 || m.n < 0)
             return Error(fileName, Line(lineNumber), "negative Z or N");
+        // Checked before any sum: Z + N, N + 10 and the neighbours' N +- 1 then stay far from
+        // the int's limits.
+        if (m.z > kMaxModelNumber || m.n > kMaxModelNumber)
+            return Error(fileName, Line(lineNumber), "Z or N above " + std::to_string(kMaxModelNumber));
         if (!seen.insert({m.z, m.n}).second)
             return Error(fileName, Line(lineNumber), Nuclide(m.z, m.n) + " is listed twice");
         table.masses.push_back(m);

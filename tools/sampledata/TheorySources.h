@@ -57,16 +57,19 @@ struct ModelTable {
     int rekeyed = 0;    // lines whose N was re-keyed from their place
 };
 
+// The largest Z or N a model table may give; every model stays far below.
+inline constexpr int kMaxModelNumber = 999;
+
 // A model table: a header line, then one line per nuclide with Z, N and the mass excess (MeV)
 // separated by blanks or tabs; lines end with LF, CR LF or a lone CR (the files mix them).
-// Blank lines are skipped. A line that is not three numbers, a negative Z or N, or a nuclide
-// listed twice is an error naming its line. So is a line out of `order`, except in ZThenN order
-// a line whose N is not above the N before it in the same isotopic chain: its N lost ten (or a
-// multiple of ten) and keeps its last digit, so it is re-keyed to the N with that last digit that
-// lies above the line before and below the next line in order of the chain, when only one N
-// does; at the end of a chain only the N right after the one before counts as fitting. A run of
-// such lines is re-keyed one after the other. A line whose place proves no single N is an error
-// naming it.
+// Blank lines are skipped. A line that is not three numbers, a negative Z or N, a Z or N above
+// kMaxModelNumber, or a nuclide listed twice is an error naming its line. So is a line out of
+// `order`, except in ZThenN order a line whose N is not above the N before it in the same
+// isotopic chain: its N lost ten (or a multiple of ten) and keeps its last digit, so it is
+// re-keyed to the N with that last digit that lies above the line before and below the next line
+// in order of the chain, when only one N does; at the end of a chain only the N right after the
+// one before counts as fitting. A run of such lines is re-keyed one after the other. A line whose
+// place proves no single N is an error naming it.
 Result<ModelTable> ParseMassModelTable(std::string_view text, const std::string& fileName,
                                        LineOrder order = LineOrder::ZThenN);
 Result<ModelTable> ReadMassModelTable(const std::filesystem::path& file, LineOrder order = LineOrder::ZThenN);
