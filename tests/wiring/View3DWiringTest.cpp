@@ -15,11 +15,20 @@
 #include <wx/dialog.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
+#include <wx/menu.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
 
 namespace vtr::test {
 
@@ -77,6 +86,50 @@ protected:
             shown += w->IsShown();
         return shown;
     }
+};
+
+// What GLib, GDK and GTK write to standard error while it lives (their warnings and criticals go
+// there): standard error is sent to a file and put back afterwards.
+class StandardErrorCapture {
+public:
+    explicit StandardErrorCapture(std::filesystem::path file) : m_file(std::move(file))
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int fd = ::open(m_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (m_saved >= 0 && fd >= 0)
+            m_capturing = ::dup2(fd, STDERR_FILENO) >= 0;
+        if (fd >= 0)
+            ::close(fd);
+    }
+    ~StandardErrorCapture()
+    {
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+    }
+    StandardErrorCapture(const StandardErrorCapture&) = delete;
+    StandardErrorCapture& operator=(const StandardErrorCapture&) = delete;
+
+    bool Capturing() const { return m_capturing; }
+    // The toolkit's warnings and criticals written so far ("Gtk-CRITICAL **: ...").
+    std::string ToolkitWarnings() const
+    {
+        std::fflush(stderr);
+        std::ifstream in(m_file);
+        std::string line, found;
+        while (std::getline(in, line))
+            if (line.find("-CRITICAL **") != std::string::npos || line.find("-WARNING **") != std::string::npos)
+                found += line + "\n";
+        return found;
+    }
+
+private:
+    std::filesystem::path m_file;
+    int m_saved = -1;
+    bool m_capturing = false;
 };
 
 std::string FileStart(const std::filesystem::path& file, std::size_t bytes)
@@ -172,6 +225,56 @@ TEST_F(View3DWiringTest, TheMassReliefTurnsFliesIsCapturedAndLeavesWithItsMenus)
     MenuCommand(ID_3D_TOGGLE);
     EXPECT_TRUE(m_view->m_b3DLoaded);
     ASSERT_TRUE(WaitFrames(1));
+}
+
+// Real strokes through the X server (XTest): Esc that closes a menu opened on the 3D menu bar
+// (by a click on its title or by F10) only closes the menu; the next Esc leaves 3D.
+TEST_F(View3DWiringTest, EscThatClosesAnOpenMenuStaysIn3D)
+{
+    OpenOnSample();
+    const StandardErrorCapture errors(ProgramFolder() / "stderr.txt");
+    ASSERT_TRUE(errors.Capturing());
+    MenuCommand(ID_3D_TOGGLE);
+    ASSERT_TRUE(WaitFrames(1));
+    // Menus of the menu bar shown; shared with the handlers, which may outlive a failed test.
+    const auto open = std::make_shared<int>(0);
+    m_frame->Bind(wxEVT_MENU_OPEN, [open](wxMenuEvent& event) { *open += !event.IsPopup(); event.Skip(); });
+    m_frame->Bind(wxEVT_MENU_CLOSE, [open](wxMenuEvent& event) { *open -= !event.IsPopup(); event.Skip(); });
+    int& menusOpen = *open;
+    wxUIActionSimulator user;
+    for (const bool byClick : {true, false}) {
+        SCOPED_TRACE(byClick ? "menu opened by a click" : "menu opened by F10");
+        m_frame->Raise();
+        m_view->Canvas3D()->SetFocus();
+        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == m_view->Canvas3D(); }));
+        if (byClick) {
+            const wxRect bar = m_frame->GetMenuBar()->GetScreenRect();
+            user.MouseMove(bar.x + 20, bar.y + bar.height / 2);
+            Pump(5);
+            user.MouseClick();
+        } else {
+            user.Char(WXK_F10);
+        }
+        ASSERT_TRUE(PumpUntil([&] { return menusOpen > 0; })) << "no menu opened";
+        Pump(10);
+        user.Char(WXK_ESCAPE);
+        EXPECT_TRUE(PumpUntil([&] { return menusOpen == 0; })) << "the menu stays open";
+        Pump(20);
+        EXPECT_TRUE(m_view->m_b3D);
+        EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccel3D);
+        EXPECT_TRUE(m_view->Timer3DRunning());
+        menusOpen = 0;
+    }
+    // With no menu open, Esc leaves 3D.
+    m_view->Canvas3D()->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == m_view->Canvas3D(); }));
+    user.Char(WXK_ESCAPE);
+    EXPECT_TRUE(PumpUntil([&] { return !m_view->m_b3D; }));
+    EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccelCharts);
+    // No toolkit warning on the way, nor when the frame and its menu bars go.
+    m_desktop.QueueMessageAnswer(MessageAnswer::No);
+    EXPECT_TRUE(CloseFrame());
+    EXPECT_EQ(errors.ToolkitWarnings(), "");
 }
 
 TEST_F(View3DWiringTest, TheReliefFillsTheWindowAtEachSizeWithTheMenusOfItsLanguage)
