@@ -126,6 +126,7 @@ bool Relief3DCanvas::Build()
         TheDesktop().ShowMessage(failure, "Vantrel", MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
+    m_source = ReliefSourceOf(m_view);
     m_model = LoadRelief3D(m_view);
     m_renderer.Load(m_model);
     return true;
@@ -137,6 +138,7 @@ void Relief3DCanvas::Free()
         SetCurrent(*m_context);
     m_renderer.Free();
     m_model = ReliefModel3D{};
+    m_source = ReliefSource3D{};
 }
 
 RgbImage Relief3DCanvas::ReadLastFrame()
@@ -153,7 +155,7 @@ void Relief3DCanvas::OnPaint(wxPaintEvent&)
     CVantrelView& v = m_view;
     if (!v.m_b3D)
         return;
-    if (!v.m_b3DLoaded) {
+    if (!v.Relief3DCurrent()) {
         // A setting changed: the device and the relief are made again after this paint.
         v.Rebuild3D();
         return;

@@ -27,6 +27,8 @@ public:
     // Releases the device and the relief (the context stays).
     void Free();
 
+    // The relief was made from `source` and is still there.
+    bool MadeFrom(const ReliefSource3D& source) const { return m_renderer.IsReady() && m_source == source; }
     const std::vector<NuclideBox3D>& Boxes() const { return m_model.boxes; }
     const ReliefRenderer& Renderer() const { return m_renderer; }
     // The last frame drawn (the back buffer read back), for tests; empty before a frame.
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     ReliefRenderer m_renderer;
     ReliefModel3D m_model;
+    ReliefSource3D m_source;
     bool m_injectFailure = false;
     int m_frames = 0;
 };

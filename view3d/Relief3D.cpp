@@ -51,6 +51,27 @@ NuclideBox3D MakeNuclideColumn3D(int z, int n, float height)
     return box;
 }
 
+ReliefSource3D ReliefSourceOf(const ViewState& state)
+{
+    ReliefSource3D source;
+    source.folder = state.m_strFolder;
+    source.relief = ReliefMode(state.m_nRelief);
+    source.dataType = state.m_nDataType;
+    if (state.m_nDataType == kDisplayModeComplementary) {
+        source.complementaryClasses.reserve(state.m_pCompEntries.size());
+        for (const ComplementaryEntry& entry : state.m_pCompEntries)
+            source.complementaryClasses.push_back(entry.legendClass);
+    }
+    for (int cls = 1; cls <= 9; ++cls) {
+        const auto k = static_cast<std::size_t>(cls - 1);
+        source.classColours[k] = state.ClassColour(cls);
+        source.paletteIndexes[k] = state.ColourMap()[k];
+    }
+    source.width = state.m_n3DWidth;
+    source.height = state.m_n3DHeight;
+    return source;
+}
+
 ReliefModel3D LoadRelief3D(const ViewState& state)
 {
     ReliefModel3D model;

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,23 @@ struct ReliefModel3D {
     int maxZ = 0;                              // largest Z of all records (records with Z outside the grid or the symbol table left out)
     std::vector<std::string> symbols;          // symbols[Z] for Z = 0..maxZ (label texts, cp1252)
 };
+
+// Everything a relief and its frames are made from: a relief made from other settings shows
+// other data (its colours, heights or size), and must be made again.
+struct ReliefSource3D {
+    std::filesystem::path folder;
+    int relief = 0;                                  // the relief mode, as the loader reads it
+    int dataType = 0;                                // which colour class of a record
+    std::vector<std::uint8_t> complementaryClasses;  // in the complementary mode, entry i's class
+    std::array<std::optional<std::uint32_t>, 9> classColours{};  // 0x00BBGGRR of classes 1..9
+    std::array<int, 9> paletteIndexes{};             // the colour map (dark labels)
+    int width = 0, height = 0;                       // the back buffer
+
+    bool operator==(const ReliefSource3D&) const = default;
+};
+
+// The source of the relief that LoadRelief3D(state) and the view's 3D settings would make now.
+ReliefSource3D ReliefSourceOf(const ViewState& state);
 
 // World units per neutron (x) and per proton (z); the column's side.
 inline constexpr float kColumnSide3D = 8.0f;

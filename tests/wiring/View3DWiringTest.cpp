@@ -26,6 +26,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,7 +42,7 @@ class View3DWiringTest : public WiringTest {
 protected:
     void OpenOnSample(wxSize size = wxSize(1000, 740))
     {
-        for (const char* folder : {"TamrixW", "IFilesW"})
+        for (const char* folder : {"TamrixW", "IFilesW", "KelbrinW"})
             std::filesystem::copy(std::filesystem::path(VANTREL_SAMPLE_FOLDER) / folder, ProgramFolder() / folder,
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::overwrite_existing);
@@ -59,6 +61,34 @@ protected:
         return PumpUntil([&] { return canvas->FramesDrawn() >= target; }, std::chrono::seconds(20));
     }
     RgbImage Frame() { return m_view->Canvas3D()->ReadLastFrame(); }
+    // From straight above iron-56's top, looking down steeply, Space picks its column.
+    void PickIron()
+    {
+        const NuclideBox3D* iron = nullptr;
+        for (const NuclideBox3D& b : m_view->Canvas3D()->Boxes())
+            if (b.z == 26 && b.n == 30)
+                iron = &b;
+        ASSERT_NE(iron, nullptr);
+        const float top = std::max(iron->height, 0.0f);
+        m_view->m_qOrient3D = Quatf{};
+        m_view->m_fDragY3D = 1.5f;  // pitched down, short of vertical
+        m_view->m_fVelocity3D = 0.0f;
+        ASSERT_TRUE(WaitFrames(1));
+        const Vec3f dir = m_view->m_vDir3D;
+        ASSERT_LT(dir.y, -0.5f);
+        const float t = 60.0f;
+        m_view->m_vEye3D = Vec3f{8 * 30 + 4 - t * dir.x, top - t * dir.y, 8 * 26 + 4 - t * dir.z};
+        PressKey(WXK_SPACE);
+    }
+    // The colour of each column of the relief loaded now, by (Z, N).
+    std::map<std::pair<int, int>, Rgb> ColumnColours() const
+    {
+        std::map<std::pair<int, int>, Rgb> colours;
+        for (const NuclideBox3D& b : m_view->Canvas3D()->Boxes())
+            colours[{b.z, b.n}] = Rgb{static_cast<std::uint8_t>(b.colour >> 16), static_cast<std::uint8_t>(b.colour >> 8),
+                                      static_cast<std::uint8_t>(b.colour)};
+        return colours;
+    }
     void Shot(const std::string& name)
     {
         const char* folder = std::getenv("VANTREL_WIRING_SHOTS");
@@ -335,22 +365,7 @@ TEST_F(View3DWiringTest, OptionsRebuildTheReliefAndSpacePicksAColumnIntoItsChain
     ASSERT_TRUE(WaitFrames(2));
     Shot("3d-e2plus");
 
-    // Straight above iron-56's top, looking down steeply: Space picks it.
-    const NuclideBox3D* iron = nullptr;
-    for (const NuclideBox3D& b : m_view->Canvas3D()->Boxes())
-        if (b.z == 26 && b.n == 30)
-            iron = &b;
-    ASSERT_NE(iron, nullptr);
-    const float top = std::max(iron->height, 0.0f);
-    m_view->m_qOrient3D = Quatf{};
-    m_view->m_fDragY3D = 1.5f;  // pitched down, short of vertical
-    m_view->m_fVelocity3D = 0.0f;
-    ASSERT_TRUE(WaitFrames(1));
-    const Vec3f dir = m_view->m_vDir3D;
-    ASSERT_LT(dir.y, -0.5f);
-    const float t = 60.0f;
-    m_view->m_vEye3D = Vec3f{8 * 30 + 4 - t * dir.x, top - t * dir.y, 8 * 26 + 4 - t * dir.z};
-    PressKey(WXK_SPACE);
+    PickIron();
     EXPECT_FALSE(m_view->m_b3D);
     EXPECT_EQ(m_view->m_nChartKind, kDecayChain);
     EXPECT_EQ(m_view->m_pNuclide, (NuclideId{26, 30}));
@@ -358,6 +373,60 @@ TEST_F(View3DWiringTest, OptionsRebuildTheReliefAndSpacePicksAColumnIntoItsChain
     EXPECT_FALSE(m_view->Canvas3D()->IsShown());
     EXPECT_FALSE(m_view->Timer3DRunning());
     EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccelChain);
+}
+
+// A Space pick leaves 3D and keeps the relief. A colouring or a base changed before 3D comes
+// back makes it again: each column has the colour of its 2D cell, as a relief made afresh has.
+TEST_F(View3DWiringTest, AReliefKeptByAPickIsMadeAgainForANewColouringOrBase)
+{
+    const auto theoreticalBase = [this] {
+        ScopedModalRunner user([](wxDialog& dialog) {
+            ClickInDialog(dialog, wxID_OK);  // the default pair
+            return static_cast<int>(wxID_OK);
+        });
+        MenuCommand(ID_BASE_KELBRIN);
+        ASSERT_EQ(m_view->m_nBase, kTheoreticalBase);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        int change;
+    };
+    const Case cases[] = {
+        {"decay colouring, then half-lives", [] {}, ID_DATA_HALF_LIFE},
+        {"theoretical base, then the evaluated one", theoreticalBase, ID_BASE_TAMRIX},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OpenOnSample();
+        c.before();
+        MenuCommand(ID_3D_TOGGLE);
+        ASSERT_TRUE(m_view->m_b3D);
+        ASSERT_TRUE(WaitFrames(1));
+        const auto first = ColumnColours();
+        PickIron();
+        ASSERT_EQ(m_view->m_nChartKind, kDecayChain);
+        MenuCommand(ID_GLOBAL_CHART);
+        MenuCommand(c.change);
+        PaintNow();
+        const Rgb ironCell = ShownPixel(GlobalCell(26, 30));
+
+        MenuCommand(ID_3D_TOGGLE);
+        ASSERT_TRUE(m_view->m_b3D);
+        ASSERT_TRUE(WaitFrames(1));
+        const auto shown = ColumnColours();
+        EXPECT_TRUE(shown != first) << "the relief keeps the colours it had before the change";
+        ASSERT_EQ(shown.count({26, 30}), 1u);
+        EXPECT_TRUE(SameColour(shown.at({26, 30}), ironCell)) << "iron-56 " << ::testing::PrintToString(shown.at({26, 30}))
+                                                             << ", its cell " << ::testing::PrintToString(ironCell);
+        // Off (which lets the relief go) and on again: made afresh.
+        MenuCommand(ID_3D_TOGGLE);
+        MenuCommand(ID_3D_TOGGLE);
+        ASSERT_TRUE(WaitFrames(1));
+        EXPECT_TRUE(ColumnColours() == shown) << "a relief made afresh has other colours";
+        m_desktop.QueueMessageAnswer(MessageAnswer::No);
+        ASSERT_TRUE(CloseFrame());
+    }
 }
 #endif
 
