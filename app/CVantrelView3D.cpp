@@ -59,7 +59,7 @@ bool CVantrelView::Build3D()
             m_canvas3D = new Relief3DCanvas(*this);
             m_canvas3D->InjectDeviceFailure(m_bFail3D);
         }
-        ok = m_canvas3D->Build();
+        ok = m_canvas3D->Build([&splash] { splash.Pump(); });
     }
     m_b3DLoaded = ok;
     if (ok) {

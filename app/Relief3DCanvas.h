@@ -8,6 +8,7 @@
 
 #include <wx/glcanvas.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,8 +23,8 @@ public:
 
     // Makes the device for the view's back-buffer size and loads the relief of its settings;
     // false, with the message shown in the view's language and nothing kept, when the device
-    // cannot be made.
-    bool Build();
+    // cannot be made. `pump` is called every few milliseconds of the work (the splash's events).
+    bool Build(const std::function<void()>& pump = {});
     // Releases the device and the relief (the context stays).
     void Free();
 

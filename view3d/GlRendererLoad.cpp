@@ -100,10 +100,13 @@ std::string NumberText(int a)
 constexpr int kLabelLevels = 7;
 // Labels a row of the sheet they are drawn on holds.
 constexpr int kLabelSheetColumns = 32;
+// How much of the load runs between two calls of the caller's step.
+constexpr std::size_t kColumnsPerStep = 256;
+constexpr int kLabelsPerStep = 32;
 
 }  // namespace
 
-void ReliefRenderer::Load(const ReliefModel3D& model)
+void ReliefRenderer::Load(const ReliefModel3D& model, const std::function<void()>& step)
 {
     FreeModel();
     if (!IsReady())
@@ -130,7 +133,10 @@ void ReliefRenderer::Load(const ReliefModel3D& model)
         block.reserve(model.boxes.size() * 30);
     m_columns.reserve(model.boxes.size());
     const ColumnCells cells(model.boxes);
+    std::size_t done = 0;
     for (const NuclideBox3D& box : model.boxes) {
+        if (step && ++done % kColumnsPerStep == 0)
+            step();
         const auto base = static_cast<std::uint32_t>(vertices.size());
         const int a = box.z + box.n;
         const float symbolLayer = box.z >= 0 && box.z < m_symbolCount ? static_cast<float>(box.z) : -1.0f;
@@ -200,10 +206,12 @@ void ReliefRenderer::Load(const ReliefModel3D& model)
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 
-    MakeLabels(model);
+    if (step)
+        step();
+    MakeLabels(model, step);
 }
 
-void ReliefRenderer::MakeLabels(const ReliefModel3D& model)
+void ReliefRenderer::MakeLabels(const ReliefModel3D& model, const std::function<void()>& step)
 {
     const int total = m_numberCount + m_symbolCount;
     const int largest = GlInteger(GL_MAX_TEXTURE_SIZE);
@@ -234,6 +242,11 @@ void ReliefRenderer::MakeLabels(const ReliefModel3D& model)
         glEnable(GL_SCISSOR_TEST);
         m_font.SetTargetRows(GlTextureFont::TargetRows::TopDown);
         for (int i = 0; i < total; ++i) {
+            if (step && i > 0 && i % kLabelsPerStep == 0) {
+                // The labels so far drawn now, not all at the read-back.
+                glFinish();
+                step();
+            }
             const int x = (i % columns) * kLabelSize;
             const int y = (i / columns) * kLabelSize;
             glViewport(x, y, kLabelSize, kLabelSize);

@@ -18,6 +18,9 @@ namespace {
 constexpr int kPaletteBlack = 12;
 constexpr int kPaletteDarkLabel = 7;
 
+// Records read between two calls of the caller's step.
+constexpr std::size_t kRecordsPerStep = 256;
+
 // 0x00BBGGRR as the tables hold it to the opaque 0xFFRRGGBB of the columns.
 std::uint32_t OpaqueArgb(ColorRef c)
 {
@@ -72,7 +75,7 @@ ReliefSource3D ReliefSourceOf(const ViewState& state)
     return source;
 }
 
-ReliefModel3D LoadRelief3D(const ViewState& state)
+ReliefModel3D LoadRelief3D(const ViewState& state, const std::function<void()>& step)
 {
     ReliefModel3D model;
 
@@ -90,6 +93,8 @@ ReliefModel3D LoadRelief3D(const ViewState& state)
     const ComplementaryEntries* comp = &state.m_pCompEntries;
     const std::vector<NuclideRecord>& records = table ? *table : noRecords;
     for (std::size_t i = 0; i < records.size(); ++i) {
+        if (step && i > 0 && i % kRecordsPerStep == 0)
+            step();
         const NuclideRecord& r = records[i];
         const int z = r.Z(), n = r.N();
         if (z < 0 || z >= zLimit || n < 0 || n >= kReliefGridSide)

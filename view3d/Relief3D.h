@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +62,8 @@ NuclideBox3D MakeNuclideColumn3D(int z, int n, float height);
 
 // Reads the relief file of state.m_nRelief and TamrixW/col2w.if1 and colours each column as the
 // 2D charts colour the cells in the current display mode (mode 14: the complementary entry of the
-// record index).
-ReliefModel3D LoadRelief3D(const ViewState& state);
+// record index). `step`, when given, is called every few hundred records, so the caller can keep
+// its windows alive meanwhile.
+ReliefModel3D LoadRelief3D(const ViewState& state, const std::function<void()>& step = {});
 
 }  // namespace vtr

@@ -1,7 +1,9 @@
 // The 3D relief view through the real view on the sample installation: switched on behind the
-// splash and off again with its menus, frames drawn by its timer, the camera keys and drag, a
+// splash (which keeps painting and can be dragged while the relief loads) and off again with its
+// menus, Esc that only closes an open menu, frames drawn by its timer, the camera keys and drag, a
 // capture in two formats, the options rebuilding the relief, the Space pick into a decay chain,
-// and a device that cannot be made. With VANTREL_WIRING_SHOTS set to a folder, the frames are
+// the relief made again after a pick when its colouring or base changed, and a device that
+// cannot be made. With VANTREL_WIRING_SHOTS set to a folder, the frames are
 // saved there (the mass relief from the start camera, turned and flown in, and the E2+ relief).
 #include "tests/wiring/WiringFixture.h"
 
@@ -13,13 +15,17 @@
 #include "view/CommandIds.h"
 
 #include <wx/dialog.h>
+#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
+#include <wx/utils.h>
+#include <wx/weakref.h>
 
 #include <fcntl.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -160,6 +166,105 @@ private:
     std::filesystem::path m_file;
     int m_saved = -1;
     bool m_capturing = false;
+};
+
+// Pointer strokes queued at the X server (XTest) without waiting for the program to handle them,
+// as a user's hand goes on while the program is busy. libXtst is there for wx's own simulator,
+// which waits for each stroke to be handled instead.
+class QueuedPointer {
+public:
+    QueuedPointer()
+        : m_motion(reinterpret_cast<Motion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"))),
+          m_button(reinterpret_cast<Button>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"))),
+          m_flush(reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"))),
+          m_display(wxGetDisplay())
+    {
+    }
+    bool Ready() const { return m_motion != nullptr && m_button != nullptr && m_flush != nullptr && m_display != nullptr; }
+    void MoveTo(wxPoint p) const
+    {
+        m_motion(m_display, -1, p.x, p.y, 0);
+        m_flush(m_display);
+    }
+    void LeftButton(bool down) const
+    {
+        m_button(m_display, 1, down ? 1 : 0, 0);
+        m_flush(m_display);
+    }
+
+private:
+    using Motion = int (*)(void*, int, int, int, unsigned long);
+    using Button = int (*)(void*, unsigned, int, unsigned long);
+    using Flush = int (*)(void*);
+    Motion m_motion;
+    Button m_button;
+    Flush m_flush;
+    void* m_display;
+};
+
+// Watches the splash while the relief loads (from the moment the 3D window exists until the
+// relief is loaded): its paints and where it stands. As the loading begins it asks for a paint
+// of the splash and presses the button on it; each step of the drag that the splash handles
+// queues the next one (the move, then the release). Only a loading that lets the splash handle
+// its events again and again paints and moves it before the end.
+class SplashWatch : public wxEventFilter {
+public:
+    explicit SplashWatch(const CVantrelView& view) : m_view(view) { wxEvtHandler::AddFilter(this); }
+    ~SplashWatch() override
+    {
+        wxEvtHandler::RemoveFilter(this);
+        if (m_buttonDown)
+            m_pointer.LeftButton(false);  // never left pressed for the tests after
+    }
+    SplashWatch(const SplashWatch&) = delete;
+    SplashWatch& operator=(const SplashWatch&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
+        if (window == nullptr || !m_pointer.Ready())
+            return Event_Skip;
+        const wxEventType type = event.GetEventType();
+        if (window->GetName() == "VantrelSplash") {
+            m_splash = window;
+            if (!m_asked || !Loading())
+                return Event_Skip;
+            m_paintsWhileLoading += type == wxEVT_PAINT;
+            m_movedWhileLoading = m_movedWhileLoading || window->GetScreenPosition() != m_start;
+            if (type == wxEVT_LEFT_DOWN) {
+                m_pointer.MoveTo(m_grab + wxPoint(60, 40));
+            } else if (type == wxEVT_MOTION && m_buttonDown && static_cast<wxMouseEvent&>(event).LeftIsDown()) {
+                m_pointer.LeftButton(false);
+                m_buttonDown = false;
+            }
+        } else if (!m_asked && m_splash != nullptr && Loading() && window == m_view.Canvas3D()) {
+            m_asked = true;
+            m_start = m_splash->GetScreenPosition();
+            m_splash->Refresh();
+            const wxRect r = m_splash->GetScreenRect();
+            m_grab = wxPoint(r.x + r.width / 2, r.y + r.height / 2);
+            m_pointer.MoveTo(m_grab);
+            m_pointer.LeftButton(true);
+            m_buttonDown = true;
+        }
+        return Event_Skip;
+    }
+
+    bool PointerReady() const { return m_pointer.Ready(); }
+
+    bool m_asked = false;
+    int m_paintsWhileLoading = 0;
+    bool m_movedWhileLoading = false;
+
+private:
+    bool Loading() const { return m_view.Canvas3D() != nullptr && !m_view.m_b3DLoaded; }
+
+    const CVantrelView& m_view;
+    const QueuedPointer m_pointer;
+    wxWeakRef<wxWindow> m_splash;
+    wxPoint m_start;
+    wxPoint m_grab;
+    bool m_buttonDown = false;
 };
 
 std::string FileStart(const std::filesystem::path& file, std::size_t bytes)
@@ -373,6 +478,22 @@ TEST_F(View3DWiringTest, OptionsRebuildTheReliefAndSpacePicksAColumnIntoItsChain
     EXPECT_FALSE(m_view->Canvas3D()->IsShown());
     EXPECT_FALSE(m_view->Timer3DRunning());
     EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccelChain);
+}
+
+// While the relief loads, the splash keeps painting and the user can drag it.
+TEST_F(View3DWiringTest, TheSplashPaintsAndMovesWhileTheReliefLoads)
+{
+    OpenOnSample();
+    SplashWatch watch(*m_view);
+    MenuCommand(ID_3D_TOGGLE);
+    ASSERT_TRUE(m_view->m_b3D);
+    ASSERT_TRUE(watch.PointerReady());
+    ASSERT_TRUE(watch.m_asked) << "no splash while the 3D window was made";
+    EXPECT_GE(watch.m_paintsWhileLoading, 1);
+    EXPECT_TRUE(watch.m_movedWhileLoading);
+    // The frame takes clicks and keys again.
+    EXPECT_TRUE(m_frame->IsEnabled());
+    ASSERT_TRUE(WaitFrames(1));
 }
 
 // A Space pick leaves 3D and keeps the relief. A colouring or a base changed before 3D comes
