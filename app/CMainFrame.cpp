@@ -178,6 +178,12 @@ void CMainFrame::OnCommand(wxCommandEvent& event)
         event.Skip();
         return;
     }
+    // While a menu is open the keys are its own: an accelerator (a command from no menu) is left
+    // unhandled, so GTK gives the key back to the menu (Esc closes it and does nothing else).
+    if (m_openMenus.AnyOpen() && dynamic_cast<wxMenu*>(event.GetEventObject()) == nullptr) {
+        event.Skip();
+        return;
+    }
     // Menus, tools and accelerators carry wx item ids; the view knows our command ids.
     const int command = CommandOfWxItem(event.GetId());
     if (m_view != nullptr && m_view->RunCommand(command))

@@ -4,6 +4,7 @@
 // settings. Commands from menus, toolbar and accelerators go to the view first.
 
 #include "app/CVantrelDoc.h"
+#include "app/OpenMenus.h"
 #include "view/AppLanguage.h"
 
 #include <wx/frame.h>
@@ -52,6 +53,7 @@ private:
     CVantrelDoc m_document;
     CVantrelView* m_view = nullptr;  // a child window: wx destroys it with the frame
     int m_indicatorWidth = 0;
+    OpenMenus m_openMenus{*this};
 };
 
 }  // namespace vtr

@@ -34,7 +34,7 @@ void CVantrelView::Toggle3D()
         Leave3DView(Leave3D(*this));
         return;
     }
-    if (!m_b3DLoaded && !Build3D()) {
+    if (!Relief3DCurrent() && !Build3D()) {
         // No device: 3D stays off and the chart is drawn again in full.
         m_bRedraw = true;
         Refresh();
@@ -59,7 +59,7 @@ bool CVantrelView::Build3D()
             m_canvas3D = new Relief3DCanvas(*this);
             m_canvas3D->InjectDeviceFailure(m_bFail3D);
         }
-        ok = m_canvas3D->Build();
+        ok = m_canvas3D->Build([&splash] { splash.Pump(); });
     }
     m_b3DLoaded = ok;
     if (ok) {
@@ -77,7 +77,7 @@ void CVantrelView::Rebuild3D()
     m_bRebuild3DPending = true;
     CallAfter([this] {
         m_bRebuild3DPending = false;
-        if (!m_b3D || m_b3DLoaded)
+        if (!m_b3D || Relief3DCurrent())
             return;
         if (!Build3D()) {
             Leave3DView(Leave3D(*this));
@@ -85,6 +85,13 @@ void CVantrelView::Rebuild3D()
         }
         m_canvas3D->Refresh();
     });
+}
+
+bool CVantrelView::Relief3DCurrent()
+{
+    if (m_b3DLoaded && (m_canvas3D == nullptr || !m_canvas3D->MadeFrom(ReliefSourceOf(*this))))
+        m_b3DLoaded = false;
+    return m_b3DLoaded;
 }
 
 void CVantrelView::Leave3DView(const CommandOutcome& outcome)

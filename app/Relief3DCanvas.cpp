@@ -104,20 +104,31 @@ bool Relief3DCanvas::MakeCurrent()
     return SetCurrent(*m_context);
 }
 
-bool Relief3DCanvas::Build()
+bool Relief3DCanvas::Build(const std::function<void()>& pump)
 {
     // A GL context needs a window that is shown.
     SetSize(m_view.GetClientSize());
     Show();
     Free();
+    // The pump may paint other windows: the context is made current again after it.
+    const std::function<void()> step = [&] {
+        if (!pump)
+            return;
+        pump();
+        if (m_context)
+            SetCurrent(*m_context);
+    };
     const bool english = m_view.m_bEnglish;
     std::string failure;
     if (m_injectFailure || !MakeCurrent()) {
         failure = english ? "Error : Cannot initialize Direct3D." : "Erreur : Impossible d'initialiser Direct3D.";
-    } else if (!m_renderer.Init(m_view.m_n3DWidth, m_view.m_n3DHeight, MakeAtlas(),
-                                LoadReticle(m_view.DataPath("IFilesW/viseur.png")),
-                                [&](const std::string& en, const std::string& fr) { failure = english ? en : fr; })) {
-        if (failure.empty())
+    } else {
+        step();
+        const GlyphAtlas atlas = MakeAtlas();
+        step();
+        if (!m_renderer.Init(m_view.m_n3DWidth, m_view.m_n3DHeight, atlas, LoadReticle(m_view.DataPath("IFilesW/viseur.png")),
+                             [&](const std::string& en, const std::string& fr) { failure = english ? en : fr; }) &&
+            failure.empty())
             failure = english ? "Error : Cannot display 3D in this screen mode."
                               : "Erreur : Impossible d'afficher en 3D dans ce mode d'ecran.";
     }
@@ -126,8 +137,11 @@ bool Relief3DCanvas::Build()
         TheDesktop().ShowMessage(failure, "Vantrel", MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    m_model = LoadRelief3D(m_view);
-    m_renderer.Load(m_model);
+    step();
+    m_source = ReliefSourceOf(m_view);
+    m_model = LoadRelief3D(m_view, step);
+    step();
+    m_renderer.Load(m_model, step);
     return true;
 }
 
@@ -137,6 +151,7 @@ void Relief3DCanvas::Free()
         SetCurrent(*m_context);
     m_renderer.Free();
     m_model = ReliefModel3D{};
+    m_source = ReliefSource3D{};
 }
 
 RgbImage Relief3DCanvas::ReadLastFrame()
@@ -153,7 +168,7 @@ void Relief3DCanvas::OnPaint(wxPaintEvent&)
     CVantrelView& v = m_view;
     if (!v.m_b3D)
         return;
-    if (!v.m_b3DLoaded) {
+    if (!v.Relief3DCurrent()) {
         // A setting changed: the device and the relief are made again after this paint.
         v.Rebuild3D();
         return;

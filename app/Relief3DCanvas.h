@@ -8,6 +8,7 @@
 
 #include <wx/glcanvas.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -22,11 +23,13 @@ public:
 
     // Makes the device for the view's back-buffer size and loads the relief of its settings;
     // false, with the message shown in the view's language and nothing kept, when the device
-    // cannot be made.
-    bool Build();
+    // cannot be made. `pump` is called every few milliseconds of the work (the splash's events).
+    bool Build(const std::function<void()>& pump = {});
     // Releases the device and the relief (the context stays).
     void Free();
 
+    // The relief was made from `source` and is still there.
+    bool MadeFrom(const ReliefSource3D& source) const { return m_renderer.IsReady() && m_source == source; }
     const std::vector<NuclideBox3D>& Boxes() const { return m_model.boxes; }
     const ReliefRenderer& Renderer() const { return m_renderer; }
     // The last frame drawn (the back buffer read back), for tests; empty before a frame.
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     ReliefRenderer m_renderer;
     ReliefModel3D m_model;
+    ReliefSource3D m_source;
     bool m_injectFailure = false;
     int m_frames = 0;
 };
