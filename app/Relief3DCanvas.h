@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vtr {
 
@@ -21,9 +22,10 @@ public:
     ~Relief3DCanvas() override;
 
     // Makes the device for the view's back-buffer size and loads the relief of its settings;
-    // false, with the message shown in the view's language and nothing kept, when the device
-    // cannot be made.
+    // false, with nothing kept, when the device cannot be made: BuildFailure() then says why in
+    // the view's language, for the caller to show once the splash is gone.
     bool Build();
+    const std::string& BuildFailure() const { return m_failure; }
     // Releases the device and the relief (the context stays).
     void Free();
 
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     ReliefRenderer m_renderer;
     ReliefModel3D m_model;
+    std::string m_failure;
     bool m_injectFailure = false;
     int m_frames = 0;
 };
