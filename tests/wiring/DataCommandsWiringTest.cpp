@@ -130,10 +130,20 @@ TEST_F(DataCommandsWiringTest, TheManualOpensInTheViewsLanguageOrSaysWhereItLook
         EXPECT_NE(opens[0].text.find(english ? "ManuEn.html" : "ManuFr.html"), std::string::npos);
         EXPECT_TRUE(m_desktop.CallsOf(DesktopCall::Kind::Message).empty());
     }
-    m_desktop.ClearCalls();
-    m_desktop.QueueShellOpenResult(false);
-    MenuCommand(ID_HELP_MANUAL);
-    EXPECT_EQ(m_desktop.CallsOf(DesktopCall::Kind::Message).size(), 1u);
+    // A manual that is there but that no program can show: the message says so and names the
+    // file, and does not send the user looking for it.
+    for (const bool english : {true, false}) {
+        m_desktop.ClearCalls();
+        MenuCommand(english ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_FRENCH);
+        m_desktop.QueueShellOpenResult(false);
+        MenuCommand(ID_HELP_MANUAL);
+        const auto messages = m_desktop.CallsOf(DesktopCall::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        const std::filesystem::path file = ProgramFolder() / "IFilesW" / (english ? "ManuEn.html" : "ManuFr.html");
+        EXPECT_EQ(messages[0].text, english ? "No program on this computer can open the manual " + file.string() + "."
+                                            : "Aucun programme de cet ordinateur ne sait ouvrir le manuel " +
+                                                  file.string() + ".");
+    }
 }
 
 #ifdef VANTREL_SAMPLE_FOLDER
