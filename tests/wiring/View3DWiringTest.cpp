@@ -252,6 +252,7 @@ TEST_F(View3DWiringTest, OptionsRebuildTheReliefAndSpacePicksAColumnIntoItsChain
     EXPECT_FALSE(m_view->m_b3D);
     EXPECT_EQ(m_view->m_nChartKind, kDecayChain);
     EXPECT_EQ(m_view->m_pNuclide, (NuclideId{26, 30}));
+    EXPECT_EQ(Pane(0), "Z=26   N=30 : Iron (Fe)");  // the picked nuclide, named
     EXPECT_EQ(m_view->m_nCellWidth, 171);
     EXPECT_FALSE(m_view->Canvas3D()->IsShown());
     EXPECT_FALSE(m_view->Timer3DRunning());
