@@ -2,9 +2,11 @@
 
 #include "app/CVantrelView.h"
 #include "app/FrameStatusBar.h"
+#include "app/LockKeysPane.h"
 #include "app/SettingsReplay.h"
 #include "control/DataFolderCheck.h"
 #include "control/MenuTables.h"
+#include "control/StatusTexts.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"
 #include "data/VersionDate.h"
@@ -92,9 +94,12 @@ void CMainFrame::CreateBars()
     CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
 
     wxStatusBar* status = CreateStatusBar(kStatusPanes);
-    // The last pane keeps the width of its indicator text.
-    m_indicatorWidth = status->GetTextExtent("SCRL").x + 16;
+    // The last pane keeps the width of its lock keys' text.
+    m_indicatorWidth = status->GetTextExtent(wxString::FromAscii(kWidestLockKeysText.data(), kWidestLockKeysText.size())).x + 16;
+    m_lockKeys = std::make_unique<LockKeysPane>(*status, kStatusPanes - 1);
 }
+
+CMainFrame::~CMainFrame() = default;
 
 wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
 {

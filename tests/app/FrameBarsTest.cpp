@@ -1,10 +1,13 @@
-// The frame's bars as the user meets them: the frame goes down to its smallest size with every
-// menu bar without GTK complaining that a bar was given less room than it asked for.
+// The frame's bars as the user meets them: the last status pane follows the lock keys set on the
+// keyboard (real key strokes through the X server), and the frame goes down to its smallest size
+// with every menu bar without GTK complaining that a bar was given less room than it asked for.
 #include "tests/app/ShellFixture.h"
 
 #include "app/MenuFactory.h"
 #include "control/MenuTables.h"
 
+#include <wx/statusbr.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 
 #include <dlfcn.h>
@@ -15,6 +18,30 @@
 namespace vtr::test {
 
 namespace {
+
+// Xlib's keyboard-extension calls, looked up in the process (GTK's X11 backend loaded libX11).
+using InternAtom = unsigned long (*)(void*, const char*, int);
+using SetNamedIndicator = int (*)(void*, unsigned long, int, int, int, void*);
+using GetNamedIndicator = int (*)(void*, unsigned long, int*, int*, void*, int*);
+
+bool KeyboardLight(const char* name)
+{
+    const auto intern = reinterpret_cast<InternAtom>(dlsym(RTLD_DEFAULT, "XInternAtom"));
+    const auto get = reinterpret_cast<GetNamedIndicator>(dlsym(RTLD_DEFAULT, "XkbGetNamedIndicator"));
+    void* display = wxGetDisplayInfo().dpy;
+    int on = 0;
+    return intern && get && get(display, intern(display, name, 0), nullptr, &on, nullptr, nullptr) && on;
+}
+
+// Scroll Lock lights nothing in the X server's default key map: its light is set as the keyboard
+// would set it.
+bool SetKeyboardLight(const char* name, bool on)
+{
+    const auto intern = reinterpret_cast<InternAtom>(dlsym(RTLD_DEFAULT, "XInternAtom"));
+    const auto set = reinterpret_cast<SetNamedIndicator>(dlsym(RTLD_DEFAULT, "XkbSetNamedIndicator"));
+    void* display = wxGetDisplayInfo().dpy;
+    return intern && set && set(display, intern(display, name, 0), 1, on ? 1 : 0, 0, nullptr) != 0;
+}
 
 // GTK's critical messages and warnings for a scope, caught instead of printed.
 class GtkComplaints {
@@ -68,7 +95,49 @@ void ResizeAsTheUserDoes(wxFrame& frame, int width, int height)
     flush(display);
 }
 
+std::string LastPane(const wxFrame& frame)
+{
+    const wxStatusBar* bar = frame.GetStatusBar();
+    return std::string(bar->GetStatusText(bar->GetFieldsCount() - 1).utf8_str());
+}
+
 }  // namespace
+
+TEST_F(ShellTest, TheLastStatusPaneShowsTheLockKeysThatAreOn)
+{
+    OpenFrame();
+    m_frame->Raise();
+    ASSERT_FALSE(KeyboardLight("Caps Lock") || KeyboardLight("Num Lock") || KeyboardLight("Scroll Lock"));
+    EXPECT_TRUE(PumpUntil([&] { return LastPane(*m_frame).empty(); }));
+
+    wxUIActionSimulator keys;
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"Caps Lock on", [&] { keys.Char(WXK_CAPITAL); }, "CAPS"},
+        {"Num Lock on", [&] { keys.Char(WXK_NUMLOCK); }, "CAPS NUM"},
+        {"Scroll Lock on", [&] { SetKeyboardLight("Scroll Lock", true); }, "CAPS NUM SCRL"},
+        {"Caps Lock off", [&] { keys.Char(WXK_CAPITAL); }, "NUM SCRL"},
+        {"Num Lock off", [&] { keys.Char(WXK_NUMLOCK); }, "SCRL"},
+        {"Scroll Lock off", [&] { SetKeyboardLight("Scroll Lock", false); }, ""},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_TRUE(PumpUntil([&] { return LastPane(*m_frame) == step.shown; }, std::chrono::seconds(2)))
+            << "shown: \"" << LastPane(*m_frame) << "\"";
+    }
+    // The keyboard as it was for the tests after this one.
+    if (KeyboardLight("Caps Lock"))
+        keys.Char(WXK_CAPITAL);
+    if (KeyboardLight("Num Lock"))
+        keys.Char(WXK_NUMLOCK);
+    SetKeyboardLight("Scroll Lock", false);
+    Pump();
+}
 
 TEST_F(ShellTest, TheFrameShrinksToItsSmallestSizeWithEveryMenuBarWithoutGtkComplaints)
 {
