@@ -8,6 +8,7 @@
 #include "app/SplashWindow.h"
 #include "control/Input3D.h"
 #include "dialogs/CVtr3DDlg.h"
+#include "platform/core/Desktop.h"
 #include "view/CommandIds.h"
 
 #include <wx/bitmap.h>
@@ -62,10 +63,11 @@ bool CVantrelView::Build3D()
         ok = m_canvas3D->Build([&splash] { splash.Pump(); });
     }
     m_b3DLoaded = ok;
-    if (ok) {
-        if (wxFrame* frame = HostFrame())
-            frame->Raise();
-    }
+    // The splash is gone: the frame comes to the front, and a failure's message in front of it.
+    if (wxFrame* frame = HostFrame())
+        frame->Raise();
+    if (!ok)
+        TheDesktop().ShowMessage(m_canvas3D->BuildFailure(), "Vantrel", MessageButtons::Ok, MessageIcon::Error);
     return ok;
 }
 

@@ -4,7 +4,6 @@
 #include "app/ScreenCapture.h"
 #include "data/Cp1252.h"
 #include "platform/WxGlyphAtlas.h"
-#include "platform/core/Desktop.h"
 #include "view3d/Camera3D.h"
 
 #include <wx/dcclient.h>
@@ -94,7 +93,8 @@ bool Relief3DCanvas::MakeCurrent()
     if (!m_context) {
         wxGLContextAttrs attributes;
         // PlatformDefaults asks GLX for a direct context; without it the X server may refuse one.
-        attributes.PlatformDefaults().CoreProfile().OGLVersion(3, 3).EndList();
+        // An injected failure asks for a version no driver gives, so the toolkit fails for real.
+        attributes.PlatformDefaults().CoreProfile().OGLVersion(m_injectFailure ? 99 : 3, 3).EndList();
         m_context = std::make_unique<wxGLContext>(this, nullptr, &attributes);
         if (!m_context->IsOK()) {
             m_context.reset();
@@ -119,22 +119,21 @@ bool Relief3DCanvas::Build(const std::function<void()>& pump)
             SetCurrent(*m_context);
     };
     const bool english = m_view.m_bEnglish;
-    std::string failure;
-    if (m_injectFailure || !MakeCurrent()) {
-        failure = english ? "Error : Cannot initialize Direct3D." : "Erreur : Impossible d'initialiser Direct3D.";
+    m_failure.clear();
+    if (!MakeCurrent()) {
+        m_failure = english ? "Error : Cannot initialize Direct3D." : "Erreur : Impossible d'initialiser Direct3D.";
     } else {
         step();
         const GlyphAtlas atlas = MakeAtlas();
         step();
         if (!m_renderer.Init(m_view.m_n3DWidth, m_view.m_n3DHeight, atlas, LoadReticle(m_view.DataPath("IFilesW/viseur.png")),
-                             [&](const std::string& en, const std::string& fr) { failure = english ? en : fr; }) &&
-            failure.empty())
-            failure = english ? "Error : Cannot display 3D in this screen mode."
-                              : "Erreur : Impossible d'afficher en 3D dans ce mode d'ecran.";
+                             [&](const std::string& en, const std::string& fr) { m_failure = english ? en : fr; }) &&
+            m_failure.empty())
+            m_failure = english ? "Error : Cannot display 3D in this screen mode."
+                                : "Erreur : Impossible d'afficher en 3D dans ce mode d'ecran.";
     }
-    if (!failure.empty()) {
+    if (!m_failure.empty()) {
         Hide();
-        TheDesktop().ShowMessage(failure, "Vantrel", MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
     step();

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vtr {
 
@@ -22,9 +23,11 @@ public:
     ~Relief3DCanvas() override;
 
     // Makes the device for the view's back-buffer size and loads the relief of its settings;
-    // false, with the message shown in the view's language and nothing kept, when the device
-    // cannot be made. `pump` is called every few milliseconds of the work (the splash's events).
+    // false, with nothing kept, when the device cannot be made: BuildFailure() then says why in
+    // the view's language, for the caller to show once the splash is gone. `pump` is called every
+    // few milliseconds of the work (the splash's events).
     bool Build(const std::function<void()>& pump = {});
+    const std::string& BuildFailure() const { return m_failure; }
     // Releases the device and the relief (the context stays).
     void Free();
 
@@ -48,6 +51,7 @@ private:
     ReliefRenderer m_renderer;
     ReliefModel3D m_model;
     ReliefSource3D m_source;
+    std::string m_failure;
     bool m_injectFailure = false;
     int m_frames = 0;
 };

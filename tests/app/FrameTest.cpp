@@ -108,10 +108,16 @@ TEST_F(ShellTest, StartsWithTitleVersionDateAndStatusPanes)
         m_frame->SetSize(size);
         ASSERT_TRUE(PumpUntil([&] { return m_frame->GetSize() == size; })) << size.x;
         Pump(3);
-        const int third = m_frame->GetClientSize().x / 3;
+        // Panes 0 to 2 share equally what the lock keys' pane leaves of the width: all four
+        // panes are in the window.
+        const int keys = status->GetStatusWidth(3);
+        EXPECT_GT(keys, 0);
+        const int third = (m_frame->GetClientSize().x - keys) / 3;
         for (int pane = 0; pane < 3; ++pane)
             EXPECT_EQ(status->GetStatusWidth(pane), third) << "pane " << pane << " at " << size.x;
-        EXPECT_GT(status->GetStatusWidth(3), 0);
+        wxRect last;
+        ASSERT_TRUE(status->GetFieldRect(3, last));
+        EXPECT_LE(last.GetRight(), status->GetClientSize().x) << size.x;
     }
 
     // The frame does not go below 300 x 300.

@@ -12,6 +12,7 @@
 #include "app/Relief3DCanvas.h"
 #include "control/Input3D.h"
 #include "control/MenuTables.h"
+#include "tests/support/ToolkitMessages.h"
 #include "view/CommandIds.h"
 
 #include <wx/dialog.h>
@@ -474,6 +475,7 @@ TEST_F(View3DWiringTest, OptionsRebuildTheReliefAndSpacePicksAColumnIntoItsChain
     EXPECT_FALSE(m_view->m_b3D);
     EXPECT_EQ(m_view->m_nChartKind, kDecayChain);
     EXPECT_EQ(m_view->m_pNuclide, (NuclideId{26, 30}));
+    EXPECT_EQ(Pane(0), "Z=26   N=30 : Iron (Fe)");  // the picked nuclide, named
     EXPECT_EQ(m_view->m_nCellWidth, 171);
     EXPECT_FALSE(m_view->Canvas3D()->IsShown());
     EXPECT_FALSE(m_view->Timer3DRunning());
@@ -569,6 +571,55 @@ TEST_F(View3DWiringTest, ADeviceThatCannotBeMadeLeavesTheChartWithAMessage)
         EXPECT_EQ(messages[0].text, english ? "Error : Cannot initialize Direct3D." : "Erreur : Impossible d'initialiser Direct3D.");
         EXPECT_EQ(m_view->AcceleratorTableInForce(), kAccelCharts);
     }
+}
+
+// The message of a context that cannot be made, as the user meets it: the splash is gone, the box
+// belongs to the frame (so it stays in front of it), and the toolkit's own English box
+// ("Couldn't create OpenGL context") never shows: the program's log target takes it.
+TEST_F(View3DWiringTest, TheDeviceFailureMessageStandsAloneInFrontOfTheFrame)
+{
+    struct Snapshot {
+        std::string text;
+        bool splashShown = false;
+        wxWindow* owner = nullptr;
+    };
+    class SnapshotDesktop : public RecordingDesktop {
+    public:
+        MessageAnswer ShowMessage(std::string_view text, std::string_view caption, MessageButtons buttons,
+                                  MessageIcon icon) override
+        {
+            Snapshot shot{std::string(text)};
+            for (const wxWindow* w : wxTopLevelWindows)
+                shot.splashShown |= w->GetName() == "VantrelSplash" && w->IsShown();
+            // The window a box opened now would be modal to.
+            wxMessageDialog probe(nullptr, "?");
+            shot.owner = probe.GetParentForModalDialog();
+            shots.push_back(shot);
+            return RecordingDesktop::ShowMessage(text, caption, buttons, icon);
+        }
+        std::vector<Snapshot> shots;
+    };
+
+    const ModalBoxRecorder boxes;
+    SnapshotDesktop desktop;
+    const ScopedDesktop scope(desktop);
+    Open();
+    m_view->InjectDeviceFailure3D(true);
+    for (const bool english : {true, false}) {
+        desktop.shots.clear();
+        MenuCommand(english ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_FRENCH);
+        MenuCommand(ID_3D_TOGGLE);
+        wxTheApp->ProcessIdle();  // where wx shows what it logged
+        Pump();
+        ASSERT_EQ(desktop.shots.size(), 1u);
+        EXPECT_EQ(desktop.shots[0].text,
+                  english ? "Error : Cannot initialize Direct3D." : "Erreur : Impossible d'initialiser Direct3D.");
+        EXPECT_FALSE(desktop.shots[0].splashShown);
+        EXPECT_EQ(desktop.shots[0].owner, m_frame);
+        EXPECT_FALSE(m_view->m_b3D);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Boxes().front();
+    EXPECT_NE(m_toolkitLog.Text().find("OpenGL"), std::string::npos) << m_toolkitLog.Text();
 }
 
 }  // namespace vtr::test
