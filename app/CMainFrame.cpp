@@ -2,9 +2,11 @@
 
 #include "app/CVantrelView.h"
 #include "app/FrameStatusBar.h"
+#include "app/LockKeysPane.h"
 #include "app/SettingsReplay.h"
 #include "control/DataFolderCheck.h"
 #include "control/MenuTables.h"
+#include "control/StatusTexts.h"
 #include "data/ConfigFile.h"
 #include "data/Cp1252.h"
 #include "data/VersionDate.h"
@@ -15,6 +17,7 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -92,9 +95,13 @@ void CMainFrame::CreateBars()
     CreateToolBar(wxTB_HORIZONTAL | wxTB_FLAT);
 
     wxStatusBar* status = CreateStatusBar(kStatusPanes);
-    // The last pane keeps the width of its indicator text.
-    m_indicatorWidth = status->GetTextExtent("SCRL").x + 16;
+    // The last pane keeps the width of its lock keys' text, and of the size grip drawn over its end.
+    m_indicatorWidth = status->GetTextExtent(wxString::FromAscii(kWidestLockKeysText.data(), kWidestLockKeysText.size())).x +
+                       16 + status->GetSize().y;
+    m_lockKeys = std::make_unique<LockKeysPane>(*status, kStatusPanes - 1);
 }
+
+CMainFrame::~CMainFrame() = default;
 
 wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
 {
@@ -108,7 +115,8 @@ void CMainFrame::SizeStatusPanes(int width)
     wxStatusBar* status = GetStatusBar();
     if (status == nullptr)
         return;
-    const int third = width / 3;
+    // The three text panes share what the lock keys' pane leaves, so that it stays in the window.
+    const int third = std::max(width - m_indicatorWidth, 0) / 3;
     const int widths[kStatusPanes] = {third, third, third, m_indicatorWidth};
     status->SetStatusWidths(kStatusPanes, widths);
 }
@@ -175,6 +183,12 @@ void CMainFrame::OnClose(wxCloseEvent& event)
 void CMainFrame::OnCommand(wxCommandEvent& event)
 {
     if (ComesFromAnotherWindow(event, this)) {
+        event.Skip();
+        return;
+    }
+    // While a menu is open the keys are its own: an accelerator (a command from no menu) is left
+    // unhandled, so GTK gives the key back to the menu (Esc closes it and does nothing else).
+    if (m_openMenus.AnyOpen() && dynamic_cast<wxMenu*>(event.GetEventObject()) == nullptr) {
         event.Skip();
         return;
     }

@@ -4,15 +4,18 @@
 // settings. Commands from menus, toolbar and accelerators go to the view first.
 
 #include "app/CVantrelDoc.h"
+#include "app/OpenMenus.h"
 #include "view/AppLanguage.h"
 
 #include <wx/frame.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace vtr {
 
 class CVantrelView;
+class LockKeysPane;
 
 inline constexpr const char* kFrameTitle = "Vantrel-Win version 2.1";
 inline constexpr int kFrameMinSize = 300;
@@ -23,6 +26,7 @@ class CMainFrame : public wxFrame {
 public:
     // Creates the view on programFolder (which reads the settings), then the bars and texts.
     CMainFrame(AppLanguage& app, const std::filesystem::path& programFolder);
+    ~CMainFrame() override;
 
     CVantrelView* GetActiveView() const { return m_view; }
     CVantrelDoc& GetDocument() { return m_document; }
@@ -52,6 +56,8 @@ private:
     CVantrelDoc m_document;
     CVantrelView* m_view = nullptr;  // a child window: wx destroys it with the frame
     int m_indicatorWidth = 0;
+    OpenMenus m_openMenus{*this};
+    std::unique_ptr<LockKeysPane> m_lockKeys;  // the last pane
 };
 
 }  // namespace vtr

@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "data/DataPath.h"
+#include "platform/ToolkitLog.h"
 #include "platform/WxDesktop.h"
 
 #include <wx/image.h>
@@ -42,6 +43,8 @@ CVantrelApp::~CVantrelApp() = default;
 
 bool CVantrelApp::Initialize(int& argc, wxChar** argv)
 {
+    // Before anything can log: wx's own failures go to standard error, never into a box.
+    InstallToolkitLog();
     // When it opens an X display, GDK sets up OpenGL (loads the driver, reads its configuration,
     // queries every visual) only to give its windows a visual that its own GL contexts could
     // draw in. This program never uses those: the 3D view's canvas chooses its visual itself when

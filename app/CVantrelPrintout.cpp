@@ -2,6 +2,8 @@
 
 #include "app/CVantrelView.h"
 
+#include <wx/dc.h>
+
 #include <algorithm>
 
 namespace vtr {
@@ -37,7 +39,8 @@ bool CVantrelPrintout::OnPrintPage(int)
     // One logical unit = one device unit of the page, whatever DC draws it (the preview draws
     // on a smaller one).
     FitThisSizeToPage(wxSize(pageWidth, pageHeight));
-    PrintMapping m = FitClientOnPage(m_view.GetClientSize(), wxSize(pageWidth, pageHeight));
+    const wxSize client = m_view.GetClientSize();
+    PrintMapping m = FitClientOnPage(client, wxSize(pageWidth, pageHeight));
     if (m.scale <= 0.0)
         return true;
     double sx = 1.0;
@@ -47,6 +50,9 @@ bool CVantrelPrintout::OnPrintPage(int)
     dc->SetDeviceOrigin(deviceOrigin.x + static_cast<wxCoord>(m.origin.x * sx),
                         deviceOrigin.y + static_cast<wxCoord>(m.origin.y * sy));
     dc->SetUserScale(sx * m.scale, sy * m.scale);
+    // The page shows what the window shows: lines that run past the chart (the driplines, the
+    // shape) stop at its edge instead of reaching into the margin.
+    wxDCClipper clip(*dc, wxRect(wxPoint(0, 0), client));
     m_view.OnDraw(*dc);
     return true;
 }

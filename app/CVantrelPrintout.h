@@ -1,6 +1,7 @@
 #pragma once
 // Printing and print preview of the view's picture: the client area drawn onto the page with
-// the same OnDraw, scaled isotropically to fit the page less a 200-unit margin on every side.
+// the same OnDraw, scaled isotropically to fit the page less a 200-unit margin on every side,
+// and clipped to the client area as the window clips it.
 
 #include <wx/gdicmn.h>
 #include <wx/print.h>

@@ -317,6 +317,8 @@ void CVantrelView::ApplyOutcome(const CommandOutcome& outcome)
         SetStatusPane(0, m_pNuclide && m_nNuclideClass != -1 ? NuclideStatusText(*this, m_pNuclide->z, m_pNuclide->n)
                                                             : ReadyStatusText(m_bEnglish));
     }
+    if (outcome.statusText)
+        SetStatusPane(0, *outcome.statusText);
     if (outcome.invalidate)
         Refresh();
 }

@@ -139,6 +139,10 @@ public:
     // Makes the 3D device and the relief again (the splash shown meanwhile) after a setting
     // changed, once the paint that found it out of date is over; on failure 3D is left.
     void Rebuild3D();
+    // The relief is loaded and made for what the view would show now. A relief made for other
+    // settings (a colouring or a base changed after a Space pick left 3D with the relief kept)
+    // clears the loaded flag, so it is made again.
+    bool Relief3DCurrent();
     // A 3D frame captured for the pending capture, saved as the 2D captures are.
     void SaveCapture3D(const wxImage& frame);
     // The 3D window; null until 3D was first turned on.

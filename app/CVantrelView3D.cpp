@@ -8,6 +8,7 @@
 #include "app/SplashWindow.h"
 #include "control/Input3D.h"
 #include "dialogs/CVtr3DDlg.h"
+#include "platform/core/Desktop.h"
 #include "view/CommandIds.h"
 
 #include <wx/bitmap.h>
@@ -34,7 +35,7 @@ void CVantrelView::Toggle3D()
         Leave3DView(Leave3D(*this));
         return;
     }
-    if (!m_b3DLoaded && !Build3D()) {
+    if (!Relief3DCurrent() && !Build3D()) {
         // No device: 3D stays off and the chart is drawn again in full.
         m_bRedraw = true;
         Refresh();
@@ -59,13 +60,14 @@ bool CVantrelView::Build3D()
             m_canvas3D = new Relief3DCanvas(*this);
             m_canvas3D->InjectDeviceFailure(m_bFail3D);
         }
-        ok = m_canvas3D->Build();
+        ok = m_canvas3D->Build([&splash] { splash.Pump(); });
     }
     m_b3DLoaded = ok;
-    if (ok) {
-        if (wxFrame* frame = HostFrame())
-            frame->Raise();
-    }
+    // The splash is gone: the frame comes to the front, and a failure's message in front of it.
+    if (wxFrame* frame = HostFrame())
+        frame->Raise();
+    if (!ok)
+        TheDesktop().ShowMessage(m_canvas3D->BuildFailure(), "Vantrel", MessageButtons::Ok, MessageIcon::Error);
     return ok;
 }
 
@@ -77,7 +79,7 @@ void CVantrelView::Rebuild3D()
     m_bRebuild3DPending = true;
     CallAfter([this] {
         m_bRebuild3DPending = false;
-        if (!m_b3D || m_b3DLoaded)
+        if (!m_b3D || Relief3DCurrent())
             return;
         if (!Build3D()) {
             Leave3DView(Leave3D(*this));
@@ -85,6 +87,13 @@ void CVantrelView::Rebuild3D()
         }
         m_canvas3D->Refresh();
     });
+}
+
+bool CVantrelView::Relief3DCurrent()
+{
+    if (m_b3DLoaded && (m_canvas3D == nullptr || !m_canvas3D->MadeFrom(ReliefSourceOf(*this))))
+        m_b3DLoaded = false;
+    return m_b3DLoaded;
 }
 
 void CVantrelView::Leave3DView(const CommandOutcome& outcome)

@@ -136,10 +136,18 @@ void CVantrelView::OpenManual()
     const std::optional<std::filesystem::path> manual = ManualPath(m_strFolder, m_bEnglish);
     if (manual && TheDesktop().ShellOpen(manual->string()))
         return;
-    const std::string where = Utf8ToCp1252(DataPath("IFilesW").string());
-    TheDesktop().ShowMessage(m_bEnglish ? "The manual cannot be opened (looked for in " + where + ")."
-                                        : "Le manuel ne peut pas \xEAtre ouvert (cherch\xE9 dans " + where + ").",
-                             "Vantrel", MessageButtons::Ok, MessageIcon::Error);
+    std::string text;
+    if (manual) {
+        // The file is there: what is missing is a program that shows it.
+        const std::string file = Utf8ToCp1252(manual->string());
+        text = m_bEnglish ? "No program on this computer can open the manual " + file + "."
+                          : "Aucun programme de cet ordinateur ne sait ouvrir le manuel " + file + ".";
+    } else {
+        const std::string where = Utf8ToCp1252(DataPath("IFilesW").string());
+        text = m_bEnglish ? "The manual cannot be opened (looked for in " + where + ")."
+                          : "Le manuel ne peut pas \xEAtre ouvert (cherch\xE9 dans " + where + ").";
+    }
+    TheDesktop().ShowMessage(text, "Vantrel", MessageButtons::Ok, MessageIcon::Error);
 }
 
 }  // namespace vtr

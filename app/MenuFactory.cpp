@@ -1,5 +1,6 @@
 #include "app/MenuFactory.h"
 
+#include "app/GtkMenuLook.h"
 #include "app/ToolBarIcons.h"
 #include "control/MenuTables.h"
 
@@ -37,10 +38,12 @@ wxMenu* BuildMenu(const std::vector<MenuEntry>& entries, bool english, int accel
         {
             // The frame shows an entry's help text in pane 0 while the entry is highlighted.
             const std::optional<std::string_view> prompt = MenuPrompt(e.id);
-            menu->Append(WxItemId(e.id),
-                         Utf8(VisibleMenuText(e.Text(english), e.id, accelerators)),
-                         prompt ? Utf8(std::string(*prompt)) : wxString(),
-                         e.kind == MenuEntryKind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
+            wxMenuItem* item = menu->Append(WxItemId(e.id),
+                                            Utf8(VisibleMenuText(e.Text(english), e.id, accelerators)),
+                                            prompt ? Utf8(std::string(*prompt)) : wxString(),
+                                            e.kind == MenuEntryKind::Check ? wxITEM_CHECK : wxITEM_NORMAL);
+            if (const char key = ViewShortcutHint(e.Text(english), e.id, accelerators))
+                ShowShortcutHint(*item, key);
             break;
         }
         }
@@ -180,6 +183,7 @@ wxMenuBar* BuildMenuBar(int menuId)
     auto* bar = new wxMenuBar;
     for (const TopMenu& top : def->menus)
         bar->Append(BuildMenu(top.entries, english, def->accelerators), Utf8(top.Title(english)));
+    LetMenuTitlesShorten(*bar);
     return bar;
 }
 

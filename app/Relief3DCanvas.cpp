@@ -5,7 +5,6 @@
 #include "data/Cp1252.h"
 #include "platform/WxGlyphAtlas.h"
 #include "platform/WxImageFile.h"
-#include "platform/core/Desktop.h"
 #include "view3d/Camera3D.h"
 
 #include <wx/dcclient.h>
@@ -93,7 +92,8 @@ bool Relief3DCanvas::MakeCurrent()
     if (!m_context) {
         wxGLContextAttrs attributes;
         // PlatformDefaults asks GLX for a direct context; without it the X server may refuse one.
-        attributes.PlatformDefaults().CoreProfile().OGLVersion(3, 3).EndList();
+        // An injected failure asks for a version no driver gives, so the toolkit fails for real.
+        attributes.PlatformDefaults().CoreProfile().OGLVersion(m_injectFailure ? 99 : 3, 3).EndList();
         m_context = std::make_unique<wxGLContext>(this, nullptr, &attributes);
         if (!m_context->IsOK()) {
             m_context.reset();
@@ -103,30 +103,43 @@ bool Relief3DCanvas::MakeCurrent()
     return SetCurrent(*m_context);
 }
 
-bool Relief3DCanvas::Build()
+bool Relief3DCanvas::Build(const std::function<void()>& pump)
 {
     // A GL context needs a window that is shown.
     SetSize(m_view.GetClientSize());
     Show();
     Free();
+    // The pump may paint other windows: the context is made current again after it.
+    const std::function<void()> step = [&] {
+        if (!pump)
+            return;
+        pump();
+        if (m_context)
+            SetCurrent(*m_context);
+    };
     const bool english = m_view.m_bEnglish;
-    std::string failure;
-    if (m_injectFailure || !MakeCurrent()) {
-        failure = english ? "Error : Cannot initialize Direct3D." : "Erreur : Impossible d'initialiser Direct3D.";
-    } else if (!m_renderer.Init(m_view.m_n3DWidth, m_view.m_n3DHeight, MakeAtlas(),
-                                LoadReticle(m_view.DataPath("IFilesW/viseur.png")),
-                                [&](const std::string& en, const std::string& fr) { failure = english ? en : fr; })) {
-        if (failure.empty())
-            failure = english ? "Error : Cannot display 3D in this screen mode."
-                              : "Erreur : Impossible d'afficher en 3D dans ce mode d'ecran.";
+    m_failure.clear();
+    if (!MakeCurrent()) {
+        m_failure = english ? "Error : Cannot initialize Direct3D." : "Erreur : Impossible d'initialiser Direct3D.";
+    } else {
+        step();
+        const GlyphAtlas atlas = MakeAtlas();
+        step();
+        if (!m_renderer.Init(m_view.m_n3DWidth, m_view.m_n3DHeight, atlas, LoadReticle(m_view.DataPath("IFilesW/viseur.png")),
+                             [&](const std::string& en, const std::string& fr) { m_failure = english ? en : fr; }) &&
+            m_failure.empty())
+            m_failure = english ? "Error : Cannot display 3D in this screen mode."
+                                : "Erreur : Impossible d'afficher en 3D dans ce mode d'ecran.";
     }
-    if (!failure.empty()) {
+    if (!m_failure.empty()) {
         Hide();
-        TheDesktop().ShowMessage(failure, "Vantrel", MessageButtons::Ok, MessageIcon::Error);
         return false;
     }
-    m_model = LoadRelief3D(m_view);
-    m_renderer.Load(m_model);
+    step();
+    m_source = ReliefSourceOf(m_view);
+    m_model = LoadRelief3D(m_view, step);
+    step();
+    m_renderer.Load(m_model, step);
     return true;
 }
 
@@ -136,6 +149,7 @@ void Relief3DCanvas::Free()
         SetCurrent(*m_context);
     m_renderer.Free();
     m_model = ReliefModel3D{};
+    m_source = ReliefSource3D{};
 }
 
 RgbImage Relief3DCanvas::ReadLastFrame()
@@ -152,7 +166,7 @@ void Relief3DCanvas::OnPaint(wxPaintEvent&)
     CVantrelView& v = m_view;
     if (!v.m_b3D)
         return;
-    if (!v.m_b3DLoaded) {
+    if (!v.Relief3DCurrent()) {
         // A setting changed: the device and the relief are made again after this paint.
         v.Rebuild3D();
         return;

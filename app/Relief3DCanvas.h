@@ -8,8 +8,10 @@
 
 #include <wx/glcanvas.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace vtr {
 
@@ -21,12 +23,16 @@ public:
     ~Relief3DCanvas() override;
 
     // Makes the device for the view's back-buffer size and loads the relief of its settings;
-    // false, with the message shown in the view's language and nothing kept, when the device
-    // cannot be made.
-    bool Build();
+    // false, with nothing kept, when the device cannot be made: BuildFailure() then says why in
+    // the view's language, for the caller to show once the splash is gone. `pump` is called every
+    // few milliseconds of the work (the splash's events).
+    bool Build(const std::function<void()>& pump = {});
+    const std::string& BuildFailure() const { return m_failure; }
     // Releases the device and the relief (the context stays).
     void Free();
 
+    // The relief was made from `source` and is still there.
+    bool MadeFrom(const ReliefSource3D& source) const { return m_renderer.IsReady() && m_source == source; }
     const std::vector<NuclideBox3D>& Boxes() const { return m_model.boxes; }
     const ReliefRenderer& Renderer() const { return m_renderer; }
     // The last frame drawn (the back buffer read back), for tests; empty before a frame.
@@ -44,6 +50,8 @@ private:
     std::unique_ptr<wxGLContext> m_context;
     ReliefRenderer m_renderer;
     ReliefModel3D m_model;
+    ReliefSource3D m_source;
+    std::string m_failure;
     bool m_injectFailure = false;
     int m_frames = 0;
 };

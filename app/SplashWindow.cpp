@@ -2,6 +2,7 @@
 
 #include "platform/WxImageFile.h"
 
+#include <chrono>
 #include <memory>
 
 #include <wx/app.h>
@@ -20,6 +21,8 @@ namespace {
 // How long the constructor waits, at most, for the first paint of the window.
 constexpr int kPaintWaitRounds = 50;
 constexpr int kPaintWaitStepMs = 10;
+// Pump yields at most this often: more often would slow the loading for nothing the eye sees.
+constexpr auto kPumpInterval = std::chrono::milliseconds(15);
 
 class SplashFrame : public wxFrame {
 public:
@@ -100,17 +103,25 @@ wxBitmap LoadPicture(const std::filesystem::path& file)
     return image.IsOk() ? wxBitmap(image) : wxBitmap();
 }
 
-// Lets the window be mapped and painted: only user-interface events (paint, size, mapping)
-// are handled, so no click or key reaches the program while it is busy loading.
-void PaintNow(SplashFrame& frame)
+// The event loop that yields: the running one, else `temporary` made for it (before the main
+// loop runs, as in the tests); null when events cannot be yielded now (already yielding).
+wxEventLoopBase* YieldingLoop(std::unique_ptr<wxEventLoopBase>& temporary)
 {
-    std::unique_ptr<wxEventLoopBase> temporary;
     wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     if (loop == nullptr && wxTheApp != nullptr && wxTheApp->GetTraits() != nullptr) {
         temporary.reset(wxTheApp->GetTraits()->CreateEventLoop());
         loop = temporary.get();
     }
-    if (loop == nullptr || loop->IsYielding())
+    return loop == nullptr || loop->IsYielding() ? nullptr : loop;
+}
+
+// Lets the window be mapped and painted: only user-interface events (paint, size, mapping)
+// are handled, so no click or key reaches the program before the loading begins.
+void PaintNow(SplashFrame& frame)
+{
+    std::unique_ptr<wxEventLoopBase> temporary;
+    wxEventLoopBase* loop = YieldingLoop(temporary);
+    if (loop == nullptr)
         return;
     for (int round = 0; round < kPaintWaitRounds && !frame.Painted(); ++round) {
         loop->YieldFor(wxEVT_CATEGORY_UI);
@@ -135,8 +146,29 @@ SplashWindow::SplashWindow(const std::filesystem::path& bitmapFile)
 
 SplashWindow::~SplashWindow() { Close(); }
 
+void SplashWindow::Pump()
+{
+    if (m_window.get() == nullptr)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_lastPump < kPumpInterval)
+        return;
+    m_lastPump = now;
+    std::unique_ptr<wxEventLoopBase> temporary;
+    wxEventLoopBase* loop = YieldingLoop(temporary);
+    if (loop == nullptr)
+        return;
+    // The program's other windows take no click, key or closing until the splash goes; the
+    // splash itself takes the mouse, so it can be dragged. Timers and the program's own
+    // queued events wait for the loading to end.
+    if (!m_othersDisabled)
+        m_othersDisabled = std::make_unique<wxWindowDisabler>(m_window.get());
+    loop->YieldFor(wxEVT_CATEGORY_UI | wxEVT_CATEGORY_USER_INPUT);
+}
+
 void SplashWindow::Close()
 {
+    m_othersDisabled.reset();
     wxWindow* window = m_window.get();
     m_window.Release();
     if (window == nullptr)

@@ -9,20 +9,6 @@ namespace vtr {
 
 namespace {
 
-// The entries as shown in the cells: the natural abundance first when the field has one, then
-// the decay modes.
-std::vector<std::string> ShownDecayEntries(std::string_view decayModes)
-{
-    DecayModeEntries split = SplitDecayModes(decayModes);
-    std::vector<std::string> shown;
-    shown.reserve(split.entries.size() + 1);
-    if (!split.abundance.empty())
-        shown.push_back(std::move(split.abundance));
-    for (std::string& entry : split.entries)
-        shown.push_back(std::move(entry));
-    return shown;
-}
-
 std::string Formatted(const char* format, int value)
 {
     char buffer[32];
@@ -58,29 +44,27 @@ std::string RegionalHalfLifeLine(std::string_view value, std::string_view unit,
     return s;
 }
 
-// An intensity from systematics ("IT=85#") gets its "%" like any other entry ("IT=85#%").
+// The natural abundance stays part of the first entry as written: 238U's first line is its
+// abundance, a comma and its alpha branch, with one "%" at the end. An intensity from
+// systematics gets its "%" like any other entry ("IT=85#%").
 RegionalDecayLines RegionalDecayModeLines(std::string_view decayModes)
 {
-    const std::vector<std::string> shown = ShownDecayEntries(decayModes);
+    const std::vector<std::string> entries = SplitDecayEntries(decayModes);
     RegionalDecayLines lines;
-    if (shown.empty())
+    if (entries.empty())
         return lines;
-    lines.first = WithPercent(shown[0]);
-    if (shown.size() < 2)
+    lines.first = WithPercent(entries[0]);
+    if (entries.size() < 2)
         return lines;
-    lines.second = WithPercent(shown[1]);
-    if (shown.size() > 2)
+    lines.second = WithPercent(entries[1]);
+    if (entries.size() > 2)
         lines.second += "...";
     return lines;
 }
 
 std::string RegionalDecayValue(std::string_view decayModes)
 {
-    const std::vector<std::string> shown = ShownDecayEntries(decayModes);
-    if (shown.empty())
-        return {};
-    const std::string_view first = shown[0];
-    return WithPercent(first.substr(0, first.find(' ')));
+    return WithPercent(decayModes.substr(0, decayModes.find_first_of(" /")));
 }
 
 std::string RegionalComplementaryText(std::string_view text)

@@ -20,17 +20,17 @@ std::string RegionalExcitationLine(std::string_view energy, std::string_view unc
 std::string RegionalHalfLifeLine(std::string_view value, std::string_view unit,
                                  std::string_view spinParity, bool groundState);
 
-// The first two entries of the decay-mode field as SplitDecayModes reads it: the natural
-// abundance (when there is one) is the first entry, the decays follow. An entry that is not
-// empty and does not end in '?' gets "%"; the second gets "..." when more entries follow it.
+// The first two entries of the decay-mode field (its texts between '/'), the natural abundance
+// left in the first entry as written. An entry that is not empty and does not end in '?' gets
+// "%"; the second gets "..." when more entries follow it.
 struct RegionalDecayLines {
     std::string first;
     std::string second;  // empty when the field holds one entry
 };
 RegionalDecayLines RegionalDecayModeLines(std::string_view decayModes);
 
-// The decay value of the medium cells: the first entry (the abundance, when there is one) up
-// to its first blank, with "%" when not empty and not ending in '?'.
+// The decay value of the medium cells: the field up to its first blank or '/', with "%" when
+// not empty and not ending in '?'.
 std::string RegionalDecayValue(std::string_view decayModes);
 
 // A complementary text as shown: the one-blank text counts as empty.

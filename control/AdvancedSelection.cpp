@@ -81,15 +81,17 @@ SymbolLookup LookUpSymbol(const std::filesystem::path& programFolder, std::strin
     if (lookup.symbol.empty())
         return lookup;
 
-    // An element-name file that cannot be read finds no element: never the neutron's line.
-    lookup.status = SymbolLookupStatus::NotFound;
     Result<ElementNames> names =
         ReadElementNameFile(ResolveDataPath(programFolder, kFrenchElementNamesPath));
-    if (!names)
+    if (!names) {
+        lookup.status = SymbolLookupStatus::NamesUnreadable;
         return lookup;
+    }
     std::optional<int> z = FindElementBySymbol(*names, lookup.symbol);
-    if (!z)
+    if (!z) {
+        lookup.status = SymbolLookupStatus::NotFound;
         return lookup;
+    }
 
     lookup.status = SymbolLookupStatus::Found;
     lookup.isotopes.z = *z;
@@ -104,7 +106,8 @@ SymbolLookup LookUpSymbol(const std::filesystem::path& programFolder, std::strin
 SymbolModeState AfterLookup(const SymbolModeState& state, const SymbolLookup& lookup)
 {
     switch (lookup.status) {
-    case SymbolLookupStatus::Empty: return state;
+    case SymbolLookupStatus::Empty:
+    case SymbolLookupStatus::NamesUnreadable: return state;
     case SymbolLookupStatus::Found: return SymbolModeState{lookup.symbol, lookup.isotopes};
     case SymbolLookupStatus::NotFound: break;
     }

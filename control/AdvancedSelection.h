@@ -66,9 +66,11 @@ struct IsotopeList {
 };
 
 enum class SymbolLookupStatus {
-    Empty,     // no symbol typed: nothing happens
-    Found,     // the element exists; its isotopes are listed
-    NotFound,  // no such symbol, or the element-name file cannot be read
+    Empty,           // no symbol typed: nothing happens
+    Found,           // the element exists; its isotopes are listed
+    NotFound,        // no such symbol
+    NamesUnreadable, // the element-name file cannot be read: nothing happens, nothing is said
+                     // against the symbol typed
 };
 
 struct SymbolLookup {
@@ -92,8 +94,8 @@ struct SymbolModeState {
     bool operator==(const SymbolModeState&) const = default;
 };
 
-// The state after a lookup: found fills the list, not found empties it; an empty symbol
-// changes nothing.
+// The state after a lookup: found fills the list, not found empties it; an empty symbol or an
+// unreadable element-name file changes nothing.
 SymbolModeState AfterLookup(const SymbolModeState& state, const SymbolLookup& lookup);
 
 // The state after a radio click: modes 1 and 2 empty the isotope list (the symbol is kept, so

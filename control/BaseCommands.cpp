@@ -3,6 +3,7 @@
 #include "control/LegendSize.h"
 #include "control/MenuTables.h"
 #include "control/Navigation.h"
+#include "control/StatusTexts.h"
 #include "data/DataPath.h"
 #include "data/NuclideTable.h"
 #include "view/ViewState.h"
@@ -64,7 +65,9 @@ CommandOutcome ApplyNuclideSelection(ViewState& state, NuclideId nuclide, bool d
     state.m_nChartKind = kind;
     if (!decayChain)
         state.m_nNuclideClass = ClassAfterLookup(state, state.LookUpNuclideClass(nuclide));
-    return WithMenus(InvalidateOutcome(), state, kind);
+    CommandOutcome out = WithMenus(InvalidateOutcome(), state, kind);
+    out.statusText = NuclideStatusText(state, nuclide.z, nuclide.n);
+    return out;
 }
 
 CommandOutcome ShowCurrentDecayChain(ViewState& state)

@@ -1,5 +1,6 @@
 #include "control/DataFolderCheck.h"
 
+#include "control/DataDetailFrench.h"
 #include "data/Cp1252.h"
 #include "data/DataPath.h"
 #include "data/ElementNames.h"
@@ -31,12 +32,12 @@ DataFileProblem Unreadable(std::string_view file, const DataError& error)
 {
     const std::string detail = Detail(error);
     return {std::string(file), "cannot be read (" + detail + ")",
-            "illisible (" + detail + ")"};
+            "illisible (" + FrenchDataDetail(detail) + ")"};
 }
 
 DataFileProblem Damaged(std::string_view file, const std::string& detail)
 {
-    return {std::string(file), "damaged: " + detail, "endommag\xE9 : " + detail};
+    return {std::string(file), "damaged: " + detail, "endommag\xE9 : " + FrenchDataDetail(detail)};
 }
 
 DataFileProblem Damaged(std::string_view file, const std::string& english, const std::string& french)
@@ -150,8 +151,8 @@ std::vector<DataFileProblem> FindDataFileProblems(const std::filesystem::path& p
     if (length >= PATH_MAX)
         return {{"", "the folder's path is too long for the system (" + std::to_string(length) +
                          " bytes with a data file's name; at most " + std::to_string(PATH_MAX - 1) + ")",
-                 "le chemin du dossier est trop long pour le système (" + std::to_string(length) +
-                     " octets avec le nom d'un fichier de donné" "es ; au plus " +
+                 "le chemin du dossier est trop long pour le syst\xE8me (" + std::to_string(length) +
+                     " octets avec le nom d'un fichier de donn\xE9" "es ; au plus " +
                      std::to_string(PATH_MAX - 1) + ")"}};
     if (programFolder.empty() || !std::filesystem::is_directory(programFolder, ec))
         return {{"", "the folder itself does not exist", "le dossier lui-m\xEAme n'existe pas"}};

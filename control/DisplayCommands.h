@@ -8,6 +8,7 @@
 #include "view/AppLanguage.h"
 
 #include <optional>
+#include <string>
 
 namespace vtr {
 
@@ -32,6 +33,8 @@ struct CommandOutcome {
     // The view's language changed: the status-bar version date follows (the toolbar tooltips
     // follow with the menu of menuOnly).
     bool languageChanged = false;
+    // For pane 0 of the status bar (code page 1252): the nuclide a selection made current.
+    std::optional<std::string> statusText;
 };
 
 // A command handled here that repaints the whole view.

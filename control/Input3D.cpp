@@ -2,6 +2,7 @@
 
 #include "control/MenuTables.h"
 #include "control/Navigation.h"
+#include "control/StatusTexts.h"
 #include "view/CommandIds.h"
 #include "view/ViewState.h"
 #include "view3d/Pick3D.h"
@@ -56,6 +57,7 @@ InputOutcome PickIntoDecayChain(ViewState& state, const std::vector<NuclideBox3D
     state.m_nCellWidth = kSelectionCellSize;
     state.m_nCellHeight = kSelectionCellSize;
     InputOutcome out = OpenDecayChain(state);
+    out.statusText = NuclideStatusText(state, hit->z, hit->n);
     out.left3D = true;
     return out;
 }

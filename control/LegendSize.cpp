@@ -15,10 +15,10 @@ int LegendSizeFromText(std::string_view text, int fallback)
     return ClampLegendSize(typed ? *typed : fallback);
 }
 
-int StepLegendSize(std::string_view text, int fallback, int delta)
+int StepLegendSize(int from, int delta)
 {
     // The start is in the range and the step is clamped first, so the sum cannot overflow.
-    const int start = LegendSizeFromText(text, fallback);
+    const int start = ClampLegendSize(from);
     const int step = std::clamp(delta, -kLegendSizeMax, kLegendSizeMax);
     return ClampLegendSize(start + step);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The arithmetic of the legend-size dialog on plain values: the range a legend side is kept in,
-// a typed side read as a number, an arrow step from what is typed, the text shown in an edit.
+// a typed side read as a number, an arrow step, the text shown in an edit.
 // No wx here.
 
 #include <string>
@@ -24,9 +24,10 @@ int ClampLegendSize(int size);
 // the legend vanish.
 int LegendSizeFromText(std::string_view text, int fallback);
 
-// An arrow click: the side typed in the edit (or `fallback` when it holds no number) moved by
-// `delta` (+1 up, -1 down), kept in the range.
-int StepLegendSize(std::string_view text, int fallback, int delta);
+// An arrow click: `from`, the last side that the arrows, Reset or the opener set (never what is
+// typed in the edit, which counts only on OK), moved by `delta` (+1 up, -1 down), kept in the
+// range.
+int StepLegendSize(int from, int delta);
 
 // The side as the edit shows it ("%d").
 std::string FormatLegendSize(int size);

@@ -506,6 +506,19 @@ std::string VisibleMenuText(const std::string& text, int command, int tableId)
     return text.substr(0, tab);
 }
 
+char ViewShortcutHint(const std::string& text, int command, int tableId)
+{
+    const std::size_t tab = text.find('\t');
+    if (tab == std::string::npos || text.size() != tab + 2)
+        return 0;
+    const std::string hint = text.substr(tab + 1);
+    if (const std::vector<Accelerator>* table = AcceleratorTable(tableId))
+        for (const Accelerator& a : *table)
+            if (a.command == command && !IsFrameAccelerator(a) && ShortcutText(a) == hint)
+                return hint[0];
+    return 0;
+}
+
 // --- states ---
 
 MenuState MenuStateFor(int chartKind, int base, bool is3D)

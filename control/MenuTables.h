@@ -150,10 +150,14 @@ std::optional<int> CommandForCharacter(int tableId, char ch);
 std::optional<int> CommandForNumpad(int tableId, ShortcutKey key);
 // How a shortcut reads in a menu: "L", "Ctrl+P", "F1", "Esc", "+".
 std::string ShortcutText(const Accelerator& accel);
-// A menu text as shown while table `tableId` is in force: the shortcut after "\t" is kept only
-// when that very key of the frame's table runs the same command, so a menu never binds a key of
-// its own ("Zoom +\t+" shows "Zoom +": the key is the numeric-pad plus, handled by the view).
+// A menu text as the menu is given it while table `tableId` is in force: the shortcut after "\t"
+// is kept only when that very key of the frame's table runs the same command, so a menu never
+// binds a key of its own ("Zoom +\t+" gives "Zoom +": the key is the numeric-pad plus).
 std::string VisibleMenuText(const std::string& text, int command, int tableId);
+// The shortcut after "\t" that the view's key handlers run for the same command while table
+// `tableId` is in force (a typed character, a numeric-pad key): shown beside the entry but bound
+// to nothing ("Zoom +\t+" gives '+'); 0 for any other text.
+char ViewShortcutHint(const std::string& text, int command, int tableId);
 
 // --- which menu, toolbar and accelerators a state shows ---
 

@@ -174,9 +174,10 @@ InputOutcome HandleMiddleButtonDown(ViewState& state, Point p, Size client)
             return RedrawOutcome();
         // The class follows the new current nuclide, so that its caption box is right when the
         // chain goes back to the regional chart.
-        state.m_pNuclide = *id;
-        state.m_nNuclideClass = ClassAfterLookup(state, lookup);
-        return OpenDecayChain(state);
+        const std::string status = MakeFoundNuclideCurrent(state, *id, lookup);
+        InputOutcome out = OpenDecayChain(state);
+        out.statusText = status;
+        return out;
     }
     if (state.m_nChartKind == kGlobalChart && state.m_pNuclide) {
         LeaveGlobalChart(state, kDecayChain, kSelectionCellSize);

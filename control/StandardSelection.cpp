@@ -103,6 +103,15 @@ StandardEntryOutcome Message(std::string text, const StandardSelectionState& sta
     return out;
 }
 
+// Nothing said: the line is cleared and the phase stays.
+StandardEntryOutcome Cleared(const StandardSelectionState& state)
+{
+    StandardEntryOutcome out;
+    out.step = StandardStep::Cleared;
+    out.next = state;
+    return out;
+}
+
 StandardEntryOutcome Found(const NuclideRecord& record, const StandardSelectionState& state)
 {
     StandardEntryOutcome out;
@@ -113,17 +122,21 @@ StandardEntryOutcome Found(const NuclideRecord& record, const StandardSelectionS
 }
 
 StandardEntryOutcome FirstEntry(const std::string& entry, const StandardSelectionState& state,
-                                bool english, const ElementNames& names,
+                                bool english, const std::optional<ElementNames>& names,
                                 std::span<const NuclideRecord> table)
 {
+    // Without the name file the first entry is not read at all: the typing is not at fault,
+    // so nothing is said against it.
+    if (!names)
+        return Cleared(state);
     const std::size_t digitCount = LeadingDigitCount(entry);
     if (digitCount == 0) {
         // A symbol alone: the element's reference isotope from its name line, which must be
         // in the table like every nuclide the dialog hands back.
-        const std::optional<int> z = FindSymbolAlone(names, entry);
+        const std::optional<int> z = FindSymbolAlone(*names, entry);
         if (!z)
             return Message(SymbolMessage(english, entry), state);
-        const int a = names.MassNumber(*z);
+        const int a = names->MassNumber(*z);
         if (std::optional<NuclideRecord> r = FindGroundStateByMass(table, *z, a))
             return Found(*r, state);
         return Message(UnknownNuclideMessage(english, std::to_string(a), entry), state);
@@ -146,7 +159,7 @@ StandardEntryOutcome FirstEntry(const std::string& entry, const StandardSelectio
         return out;
     }
 
-    std::optional<int> z = FindSymbolAfterMass(names, rest);
+    std::optional<int> z = FindSymbolAfterMass(*names, rest);
     if (!z)
         return Message(SymbolMessage(english, rest), state);
     if (mass) {
@@ -172,14 +185,14 @@ std::optional<NuclideRecord> TableNeutron(std::span<const NuclideRecord> table)
 }
 
 StandardEntryOutcome SecondEntry(const std::string& entry, const StandardSelectionState& state,
-                                 bool english, const ElementNames& names,
+                                 bool english, const std::optional<ElementNames>& names,
                                  std::span<const NuclideRecord> table)
 {
     std::optional<int> z;
     if (const std::size_t digitCount = LeadingDigitCount(entry); digitCount > 0)
         z = BoundedEntryNumber(std::string_view(entry).substr(0, digitCount));  // the rest is ignored
     else
-        z = FindSymbolAfterMass(names, entry);
+        z = names ? FindSymbolAfterMass(*names, entry) : std::optional<int>(0);  // no names: the neutron's line
 
     if (z) {
         // The neutron's Z with a mass number other than the neutron's means nitrogen.
@@ -246,7 +259,7 @@ StandardSelectionData ReadStandardSelectionData(const std::filesystem::path& fol
 }
 
 StandardEntryOutcome InterpretStandardEntry(std::string_view typed, const StandardSelectionState& state,
-                                            bool english, const ElementNames& names,
+                                            bool english, const std::optional<ElementNames>& names,
                                             std::span<const NuclideRecord> table)
 {
     const std::string entry = Cp1252LowerCased(typed);

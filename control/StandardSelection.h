@@ -49,7 +49,8 @@ struct StandardSelectionState {
 enum class StandardStep {
     Found,       // close the dialog with `nuclide`
     AskProtons,  // show `prompt`, clear the entry line, wait for the second entry
-    Message      // show `message`, clear the entry line, stay in the phase
+    Message,     // show `message`, clear the entry line, stay in the phase
+    Cleared      // show nothing, clear the entry line, stay in the phase
 };
 
 struct StandardEntryOutcome {
@@ -63,16 +64,19 @@ struct StandardEntryOutcome {
 
 // The files an entry is checked against, read afresh for each entry.
 struct StandardSelectionData {
-    ElementNames names;                // the French name file; empty when it cannot be read
-    std::vector<NuclideRecord> table;  // the nuclide table; empty when it cannot be read
+    std::optional<ElementNames> names;  // the French name file; nothing when it cannot be read
+    std::vector<NuclideRecord> table;   // the nuclide table; empty when it cannot be read
 };
 
 // Reads both files from the program folder; a file that cannot be read gives nothing to find.
 StandardSelectionData ReadStandardSelectionData(const std::filesystem::path& folder);
 
-// One entry. The entry is case-insensitive; the messages show it in lower case.
+// One entry. The entry is case-insensitive; the messages show it in lower case. Without the
+// name file (`names` empty) nothing is said against the typing: a first entry just clears the
+// line, and in the second phase (the file gone meanwhile) a symbol counts as the neutron's line,
+// Z = 0, which the neutron rule turns into nitrogen at any mass number but 1.
 StandardEntryOutcome InterpretStandardEntry(std::string_view typed, const StandardSelectionState& state,
-                                            bool english, const ElementNames& names,
+                                            bool english, const std::optional<ElementNames>& names,
                                             std::span<const NuclideRecord> table);
 // The same with the files read from the program folder.
 StandardEntryOutcome InterpretStandardEntry(std::string_view typed, const StandardSelectionState& state,

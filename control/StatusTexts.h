@@ -1,6 +1,6 @@
 #pragma once
-// The texts that the keyboard and the mouse put in pane 0 of the status bar, in code page 1252
-// (the window converts at the UI edge).
+// The texts that the keyboard and the mouse put in pane 0 of the status bar, and the lock keys'
+// text of its last pane, in code page 1252 (the window converts at the UI edge).
 
 #include <string>
 #include <string_view>
@@ -18,5 +18,11 @@ std::string NuclideStatusText(int z, int n, std::string_view elementName, std::s
 
 // The same for a nuclide of the view, with the element name in the view's language.
 std::string NuclideStatusText(const ViewState& state, int z, int n);
+
+// The lock keys that are on, in this order, separated by a blank: "CAPS NUM SCRL"; empty when
+// none is.
+std::string LockKeysText(bool capsLock, bool numLock, bool scrollLock);
+// The widest text LockKeysText gives, for the pane's width.
+inline constexpr std::string_view kWidestLockKeysText = "CAPS NUM SCRL";
 
 }  // namespace vtr

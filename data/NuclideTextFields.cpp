@@ -2,12 +2,6 @@
 
 namespace vtr {
 
-namespace {
-
-constexpr std::string_view kAbundancePrefix = "Abundance";
-
-}  // namespace
-
 StateFlags ParseStateFlags(std::string_view field14)
 {
     StateFlags flags;
@@ -22,26 +16,18 @@ StateFlags ParseStateFlags(std::string_view field14)
     return flags;
 }
 
-DecayModeEntries SplitDecayModes(std::string_view field16)
+std::vector<std::string> SplitDecayEntries(std::string_view field16)
 {
-    DecayModeEntries result;
-    std::string_view rest = field16;
-    if (rest.starts_with(kAbundancePrefix)) {
-        const std::size_t comma = rest.find(',');
-        result.abundance = std::string(rest.substr(0, comma));
-        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
-    }
-    // Nothing written means no entry; otherwise n '/' make n + 1 entries, empty ones included.
-    if (rest.empty())
-        return result;
+    std::vector<std::string> entries;
+    if (field16.empty())
+        return entries;
     for (;;) {
-        const std::size_t slash = rest.find('/');
-        result.entries.emplace_back(rest.substr(0, slash));
+        const std::size_t slash = field16.find('/');
+        entries.emplace_back(field16.substr(0, slash));
         if (slash == std::string_view::npos)
-            break;
-        rest.remove_prefix(slash + 1);
+            return entries;
+        field16.remove_prefix(slash + 1);
     }
-    return result;
 }
 
 // An intensity from systematics ("IT=85#") gets its "%" like any other entry: "IT=85#%".

@@ -122,13 +122,16 @@ void CSautExDlg::LookUpSymbolIfDue()
     RunSymbolLookup();
 }
 
-void CSautExDlg::RunSymbolLookup()
+bool CSautExDlg::RunSymbolLookup()
 {
     if (m_bMessageUp)
-        return;
+        return true;
     const SymbolLookup lookup = LookUpSymbol(m_folder, ToCp1252(m_symbol->GetValue()));
+    // Without the element-name file nothing happens: the symbol typed is not at fault.
+    if (lookup.status == SymbolLookupStatus::NamesUnreadable)
+        return false;
     if (lookup.status == SymbolLookupStatus::Empty)
-        return;
+        return true;
     m_symbolState = AfterLookup(m_symbolState, lookup);
     if (lookup.status == SymbolLookupStatus::NotFound) {
         ShowMessage(SymbolDoesNotExistMessage(lookup.symbol, English()));
@@ -136,6 +139,7 @@ void CSautExDlg::RunSymbolLookup()
     }
     FillIsotopeList();
     UpdateOk();
+    return true;
 }
 
 void CSautExDlg::OnOK(wxCommandEvent&)
@@ -182,7 +186,9 @@ void CSautExDlg::OnOK(wxCommandEvent&)
         return;
     case AdvancedOkStatus::SymbolChanged:
         // The symbol was typed but not yet looked up (Enter in its edit): list its isotopes.
-        RunSymbolLookup();
+        // When they cannot be looked up, none is chosen.
+        if (!RunSymbolLookup())
+            ShowMessage(NoIsotopeSelectedMessage(English()));
         return;
     }
 }

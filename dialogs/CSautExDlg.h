@@ -51,7 +51,9 @@ private:
     void OnMode(AdvancedSearchMode mode);
     void OnSymbolKillFocus(wxFocusEvent& event);
     void LookUpSymbolIfDue();
-    void RunSymbolLookup();
+    // The lookup of the symbol typed; false when the element-name file cannot be read (then
+    // nothing changes).
+    bool RunSymbolLookup();
     void OnOK(wxCommandEvent& event);
     void ShowMessage(const std::string& text);
     void FillIsotopeList();

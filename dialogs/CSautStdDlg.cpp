@@ -66,6 +66,8 @@ void CSautStdDlg::OnOK(wxCommandEvent&)
         TheDesktop().ShowMessage(outcome.message, StandardSelectionMessageCaption(), MessageButtons::Ok,
                                  MessageIcon::Warning);
         break;
+    case StandardStep::Cleared:
+        break;
     }
     // The dialog stays open with its entry line cleared.
     m_strInput.clear();

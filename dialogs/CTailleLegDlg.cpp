@@ -69,7 +69,9 @@ void CTailleLegDlg::ShowValue(wxTextCtrl* edit, int value)
 
 void CTailleLegDlg::Step(wxTextCtrl* edit, int& value, int delta, wxSpinEvent& event)
 {
-    value = StepLegendSize(ToCp1252(edit->GetValue()), value, delta);
+    // From the last value the arrows, Reset or the opener set; typed text counts only on OK,
+    // and the step's result replaces it.
+    value = StepLegendSize(value, delta);
     ShowValue(edit, value);
     event.Veto();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The legend-size dialog: the legend box's height and width, each an edit with up and down
 // arrows, and Reset back to the values at opening. Every value it shows or returns stays in the
-// legend range (control/LegendSize.h); an arrow starts from what is typed in its edit.
+// legend range (control/LegendSize.h). An arrow starts from the last value that the arrows,
+// Reset or the opener set, not from what is typed; typed values count on OK.
 
 #include "dialogs/VtrDialog.h"
 
@@ -46,7 +47,7 @@ private:
     void OnOk(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
 
-    // One arrow click on a side: from the typed text, shown back in its edit.
+    // One arrow click on a side: from its value, shown in its edit over any typed text.
     void Step(wxTextCtrl* edit, int& value, int delta, wxSpinEvent& event);
     void ShowValue(wxTextCtrl* edit, int value);
     void Finish(bool accepted);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/LeadingInteger.h"
 #include "data/NuclideTextFields.h"
@@ -23,15 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(!flags.uncertainAssignment || field.starts_with('*'));
     Check(!flags.orderDiffers || field.starts_with('&') || field.starts_with("*&"));
 
-    // The entries and the abundance are the field again, cut at '/' and at the first ','.
-    const vtr::DecayModeEntries modes = vtr::SplitDecayModes(field);
-    std::string joined = modes.abundance;
-    if (!modes.abundance.empty() && field.size() > modes.abundance.size())
-        joined += ',';
-    for (std::size_t i = 0; i < modes.entries.size(); ++i)
-        joined += (i > 0 ? "/" : "") + modes.entries[i];
+    // The entries are the field again, cut at every '/'.
+    const std::vector<std::string> entries = vtr::SplitDecayEntries(field);
+    std::string joined;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        joined += (i > 0 ? "/" : "") + entries[i];
     Check(joined == field);
-    for (const std::string& entry : modes.entries) {
+    Check(entries.empty() == field.empty());
+    for (const std::string& entry : entries) {
         const std::string shown = vtr::WithPercent(entry);
         Check(shown.starts_with(entry) && shown.size() <= entry.size() + 1);
     }

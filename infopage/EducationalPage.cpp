@@ -64,18 +64,20 @@ std::vector<std::string> EducationalDataLines(const NuclideTextRecord& r, int z,
     else
         lines.push_back(std::string(en ? "Year of Discovery : " : "D\xE9" "couvert en : ") + r.Field(13));
 
-    // A nuclide found in nature shows its abundance in place of the main line's label, with its
-    // first decay after it.
-    const DecayModeEntries modes = SplitDecayModes(r.Field(16));
-    const std::string first = modes.entries.empty() ? std::string() : modes.entries.front();
-    if (!modes.abundance.empty())
-        lines.push_back(WithPercent(modes.abundance) + (first.empty() ? std::string() : ", " + WithPercent(first)));
-    else
-        lines.push_back(std::string(en ? "Main decay mode : " : "D\xE9" "croissance Principale : ") + first +
-                        (first.empty() || first.back() != '?' ? "%" : ""));
-    if (modes.entries.size() >= 2)
+    // The entries are field 16's texts between '/'. A field that begins with the abundance
+    // ('A') shows its first entry alone, abundance and first decay as written, without the label.
+    const std::string& field16 = r.Field(16);
+    const std::vector<std::string> entries = SplitDecayEntries(field16);
+    std::string main = field16.starts_with('A') ? std::string()
+                       : std::string(en ? "Main decay mode : " : "D\xE9" "croissance Principale : ");
+    if (!entries.empty())
+        main += entries.front();
+    if (main.empty() || main.back() != '?')
+        main += '%';
+    lines.push_back(std::move(main));
+    if (entries.size() >= 2)
         lines.push_back(std::string(en ? "Secondary decay mode : " : "D\xE9" "croissance secondaire : ") +
-                        WithPercent(modes.entries[1]));
+                        WithPercent(entries[1]));
     return lines;
 }
 

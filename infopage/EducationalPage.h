@@ -16,7 +16,7 @@ struct NuclideTextRecord;
 
 // The eight data lines (protons, neutrons, half-life, spin and parity, atomic mass, year of
 // discovery, main and secondary decay mode) in the view's language; the secondary line only
-// when the nuclide has a second decay mode.
+// when field 16 has a second entry.
 std::vector<std::string> EducationalDataLines(const NuclideTextRecord& record, int z, int n, bool english);
 
 // Draws the page of view.m_pNuclide on the whole canvas; false, with nothing drawn, when the

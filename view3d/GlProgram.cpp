@@ -80,4 +80,11 @@ unsigned CompileGlProgram(const char* vertexSource, const char* fragmentSource, 
     return program;
 }
 
+int GlInteger(unsigned name)
+{
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    return value;
+}
+
 }  // namespace vtr

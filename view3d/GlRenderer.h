@@ -58,8 +58,10 @@ public:
 
     // Uploads the columns and renders the label textures: numbers 0..maxA, symbols 0..maxZ (both
     // widened to the largest A and Z among the columns, so that every column has its labels).
-    // Replaces what an earlier Load made. Nothing happens before Init.
-    void Load(const ReliefModel3D& model);
+    // Replaces what an earlier Load made. Nothing happens before Init. `step`, when given, is
+    // called every few milliseconds of work, so the caller can keep its windows alive; the
+    // context must be current again when it returns.
+    void Load(const ReliefModel3D& model, const std::function<void()>& step = {});
 
     // One frame into the back buffer: the background, the columns the frustum test keeps, then
     // the reticle. eyeX is the eye's x, which decides which tops get labels.
@@ -125,7 +127,7 @@ private:
     void MakeReticle(const RgbaImage& reticle);
     void FreeModel();
     void ReleaseModel(bool live);
-    void MakeLabels(const ReliefModel3D& model);
+    void MakeLabels(const ReliefModel3D& model, const std::function<void()>& step);
     unsigned MakeLabelArray(const std::vector<std::uint8_t>& sheet, int columns, int first, int count);
     static void AddRange(DrawList& list, IndexRange range);
     void DrawColumns(DrawList& list, bool labelled);

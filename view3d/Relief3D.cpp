@@ -18,6 +18,9 @@ namespace {
 constexpr int kPaletteBlack = 12;
 constexpr int kPaletteDarkLabel = 7;
 
+// Records read between two calls of the caller's step.
+constexpr std::size_t kRecordsPerStep = 256;
+
 // 0x00BBGGRR as the tables hold it to the opaque 0xFFRRGGBB of the columns.
 std::uint32_t OpaqueArgb(ColorRef c)
 {
@@ -51,7 +54,28 @@ NuclideBox3D MakeNuclideColumn3D(int z, int n, float height)
     return box;
 }
 
-ReliefModel3D LoadRelief3D(const ViewState& state)
+ReliefSource3D ReliefSourceOf(const ViewState& state)
+{
+    ReliefSource3D source;
+    source.folder = state.m_strFolder;
+    source.relief = ReliefMode(state.m_nRelief);
+    source.dataType = state.m_nDataType;
+    if (state.m_nDataType == kDisplayModeComplementary) {
+        source.complementaryClasses.reserve(state.m_pCompEntries.size());
+        for (const ComplementaryEntry& entry : state.m_pCompEntries)
+            source.complementaryClasses.push_back(entry.legendClass);
+    }
+    for (int cls = 1; cls <= 9; ++cls) {
+        const auto k = static_cast<std::size_t>(cls - 1);
+        source.classColours[k] = state.ClassColour(cls);
+        source.paletteIndexes[k] = state.ColourMap()[k];
+    }
+    source.width = state.m_n3DWidth;
+    source.height = state.m_n3DHeight;
+    return source;
+}
+
+ReliefModel3D LoadRelief3D(const ViewState& state, const std::function<void()>& step)
 {
     ReliefModel3D model;
 
@@ -69,6 +93,8 @@ ReliefModel3D LoadRelief3D(const ViewState& state)
     const ComplementaryEntries* comp = &state.m_pCompEntries;
     const std::vector<NuclideRecord>& records = table ? **table : noRecords;
     for (std::size_t i = 0; i < records.size(); ++i) {
+        if (step && i > 0 && i % kRecordsPerStep == 0)
+            step();
         const NuclideRecord& r = records[i];
         const int z = r.Z(), n = r.N();
         if (z < 0 || z >= zLimit || n < 0 || n >= kReliefGridSide)

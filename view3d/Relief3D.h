@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +36,23 @@ struct ReliefModel3D {
     std::vector<std::string> symbols;          // symbols[Z] for Z = 0..maxZ (label texts, cp1252)
 };
 
+// Everything a relief and its frames are made from: a relief made from other settings shows
+// other data (its colours, heights or size), and must be made again.
+struct ReliefSource3D {
+    std::filesystem::path folder;
+    int relief = 0;                                  // the relief mode, as the loader reads it
+    int dataType = 0;                                // which colour class of a record
+    std::vector<std::uint8_t> complementaryClasses;  // in the complementary mode, entry i's class
+    std::array<std::optional<std::uint32_t>, 9> classColours{};  // 0x00BBGGRR of classes 1..9
+    std::array<int, 9> paletteIndexes{};             // the colour map (dark labels)
+    int width = 0, height = 0;                       // the back buffer
+
+    bool operator==(const ReliefSource3D&) const = default;
+};
+
+// The source of the relief that LoadRelief3D(state) and the view's 3D settings would make now.
+ReliefSource3D ReliefSourceOf(const ViewState& state);
+
 // World units per neutron (x) and per proton (z); the column's side.
 inline constexpr float kColumnSide3D = 8.0f;
 
@@ -42,7 +62,8 @@ NuclideBox3D MakeNuclideColumn3D(int z, int n, float height);
 
 // Reads the relief file of state.m_nRelief and TamrixW/col2w.if1 and colours each column as the
 // 2D charts colour the cells in the current display mode (mode 14: the complementary entry of the
-// record index).
-ReliefModel3D LoadRelief3D(const ViewState& state);
+// record index). `step`, when given, is called every few hundred records, so the caller can keep
+// its windows alive meanwhile.
+ReliefModel3D LoadRelief3D(const ViewState& state, const std::function<void()>& step = {});
 
 }  // namespace vtr

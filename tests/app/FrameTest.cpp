@@ -109,10 +109,16 @@ TEST_F(ShellTest, StartsWithTitleVersionDateAndStatusPanes)
         m_frame->SetSize(size);
         ASSERT_TRUE(PumpUntil([&] { return m_frame->GetSize() == size; })) << size.x;
         Pump(3);
-        const int third = m_frame->GetClientSize().x / 3;
+        // Panes 0 to 2 share equally what the lock keys' pane leaves of the width: all four
+        // panes are in the window.
+        const int keys = status->GetStatusWidth(3);
+        EXPECT_GT(keys, 0);
+        const int third = (m_frame->GetClientSize().x - keys) / 3;
         for (int pane = 0; pane < 3; ++pane)
             EXPECT_EQ(status->GetStatusWidth(pane), third) << "pane " << pane << " at " << size.x;
-        EXPECT_GT(status->GetStatusWidth(3), 0);
+        wxRect last;
+        ASSERT_TRUE(status->GetFieldRect(3, last));
+        EXPECT_LE(last.GetRight(), status->GetClientSize().x) << size.x;
     }
 
     // The frame does not go below 300 x 300.
@@ -485,14 +491,17 @@ TEST_F(ShellTest, MissingOrDamagedDataIsReportedAtStartInBothLanguages)
         {"table is a folder", [&] { fs::remove(table); fs::create_directories(table); },
          {"- TamrixW/col2w.if1: cannot be read ("}, {"- TamrixW/col2w.if1 : illisible ("}, false},
         {"empty table", [&] { cut(table, 0); },
-         {"- TamrixW/col2w.if1: damaged: the file is empty"}, {"- TamrixW/col2w.if1 : endommag\xE9 : "}, false},
+         {"- TamrixW/col2w.if1: damaged: the file is empty"},
+         {"- TamrixW/col2w.if1 : endommag\xE9 : le fichier est vide : il ne contient aucun noyau"}, false},
         // Bytes after the last whole record are not a record: the two whole records are the
         // table, and the index made for four (record 3 is the first of A = 5 or more) does not
         // fit it.
         {"table cut in the middle of a record", [&] { cut(table, 30); },
          {"- TamrixW/Fat.if1: damaged: entry for A = 5: record index 3 is outside the nuclide table "
           "(0 to 2)"},
-         {"- TamrixW/Fat.if1 : endommag\xE9 : "}, true},
+         {"- TamrixW/Fat.if1 : endommag\xE9 : entr\xE9" "e de A = 5 : l'indice d'enregistrement 3 est hors de la "
+          "table des noyaux (0 \xE0 2)"},
+         true},
         // Regression: a sound table sorted by A only, here hydrogen before the neutron, with
         // bytes after its last record, was announced as damaged.
         {"hydrogen before the neutron, bytes after the last record",
@@ -507,7 +516,9 @@ TEST_F(ShellTest, MissingOrDamagedDataIsReportedAtStartInBothLanguages)
         {"no index", [&] { fs::remove(fat); },
          {"- TamrixW/Fat.if1: missing"}, {"- TamrixW/Fat.if1 : absent"}, true},
         {"index of another table", [&] { WriteBytes(fat, std::string("\x07\x00\x09\x00\x01\x00", 6)); },
-         {"- TamrixW/Fat.if1: damaged: "}, {"- TamrixW/Fat.if1 : endommag\xE9 : "}, true},
+         {"- TamrixW/Fat.if1: damaged: "},
+         {"- TamrixW/Fat.if1 : endommag\xE9 : entr\xE9" "e de A = 0 : l'indice d'enregistrement 7 est hors de la table"},
+         true},
         {"French names garbled, English ones missing, version damaged",
          [&] {
              std::string names = ReadBytes(french);
@@ -519,8 +530,9 @@ TEST_F(ShellTest, MissingOrDamagedDataIsReportedAtStartInBothLanguages)
          {"- IFilesW/nameng.if0: missing",
           "- IFilesW/namfra.if0: damaged: line 2: the symbol of Z = 1 is not a chemical symbol",
           "- TamrixW/Ref.if1: damaged: "},
-         {"- IFilesW/nameng.if0 : absent", "- IFilesW/namfra.if0 : endommag\xE9 : line 2",
-          "- TamrixW/Ref.if1 : endommag\xE9 : "},
+         {"- IFilesW/nameng.if0 : absent",
+          "- IFilesW/namfra.if0 : endommag\xE9 : ligne 2 : le symbole de Z = 1 n'est pas un symbole chimique",
+          "- TamrixW/Ref.if1 : endommag\xE9 : octet 59 : le fichier s'arr\xEAte avant la date de version"},
          true},
         // The English file cut after "Pm 145 Pro": line 62 (promethium, Z = 61) breaks off and
         // every name beyond Z = 60 is lost. The French file ends cleanly after zinc (Z = 30).

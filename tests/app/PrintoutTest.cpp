@@ -264,6 +264,58 @@ TEST_F(PrintoutTest, LegendAndCaptionTextsAreWholeAtEveryScaleOfThePage)
     }
 }
 
+// The driplines run past the chart's edges (protons above Z = 120, neutrons beyond N = 180):
+// the window cuts them at its edge, and so does the page, previewed or printed. Outside the
+// chart's place on the page there is only paper; inside it, the lines are drawn.
+TEST_F(PrintoutTest, DriplinesStopAtTheChartsEdgeOnThePage)
+{
+    Open();
+    ASSERT_EQ(m_view->m_nChartKind, kGlobalChart);
+    m_view->m_bLegend = false;
+    m_view->m_bShowDriplines = true;
+    for (int k = 0; k < kDriplineRows; ++k) {
+        // Neutron dripline of row Z = k, proton dripline of column N = k; 0 leaves a row out.
+        m_view->m_dripPoints[static_cast<std::size_t>(k)] = {std::min(255, 10 + (3 * k) / 2), std::min(255, 5 + k)};
+    }
+    PaintNow();
+    const wxSize client = m_view->GetClientSize();
+    const Rgb green = Palette(kPaletteGreen);
+    const Rgb blue = Palette(kPaletteBlue);
+    const struct {
+        const char* name;
+        int zoom;  // 0: the printer's page
+    } cases[] = {{"preview 50", 50}, {"preview 100", 100}, {"print", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Page page = c.zoom > 0 ? PreviewPage(c.zoom) : PrintedPage();
+        ASSERT_TRUE(page.picture.IsOk());
+        ASSERT_GT(page.scale, 0.0);
+        if (const char* shots = std::getenv("VANTREL_PRINT_SHOTS"); shots != nullptr) {
+            wxLogNull quiet;
+            page.picture.SaveFile(wxString::Format("%s/driplines-%s.png", shots, c.name), wxBITMAP_TYPE_PNG);
+        }
+        const Rgb paper = PixelOf(page.picture, 1, 1);
+        ASSERT_EQ(paper, (Rgb{255, 255, 255}));
+        // The chart's place on the page, one device pixel wider on each side for rounding.
+        Rect chart = page.Device(Rect{0, 0, client.x, client.y});
+        chart.Inflate(1, 1);
+        int inkOutside = 0;
+        int linesInside = 0;
+        for (int y = 0; y < page.picture.GetHeight(); ++y) {
+            for (int x = 0; x < page.picture.GetWidth(); ++x) {
+                const Rgb p = PixelOf(page.picture, x, y);
+                const bool inside = x >= chart.left && x < chart.right && y >= chart.top && y < chart.bottom;
+                if (!inside && p != paper)
+                    ++inkOutside;
+                if (inside && (Distance(p, green) < 30 || Distance(p, blue) < 30))
+                    ++linesInside;
+            }
+        }
+        EXPECT_EQ(inkOutside, 0);
+        EXPECT_GT(linesInside, 50);
+    }
+}
+
 // A text in a font with a nominal width drawn on a DC scaled by s is the text drawn at s times
 // its size on an unscaled DC: the page's texts are made for the page's pixels.
 TEST(ScaledCanvasText, LooksAsDrawnAtTheDeviceSize)

@@ -8,6 +8,7 @@
 #include "data/ConfigFile.h"
 #include "platform/core/RecordingDesktop.h"
 #include "tests/fixtures/TempDir.h"
+#include "tests/support/ToolkitMessages.h"
 #include "view/AppLanguage.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ protected:
     // Paints the view now and waits for the paint.
     void PaintNow();
 
+    // wx's own messages go where the program sends them (standard error there, a file here).
+    CapturedToolkitLog m_toolkitLog;
     fixtures::TempDir m_dir;
     RecordingDesktop m_desktop;
     // Every modal dialog the view opens is cancelled at once, as a user pressing Cancel would,

@@ -169,13 +169,15 @@ TEST_F(AdvancedSelectionFolder, FilesAreFoundWithoutRegardToCase)
     EXPECT_EQ(lookup.isotopes, (IsotopeList{28, {58}}));
 }
 
-TEST_F(AdvancedSelectionFolder, AMissingNameFileFindsNoElementNeverTheNeutron)
+// Without the element-name file nothing happens: no element is found (never the neutron's
+// line), and the symbol typed is not reported as unknown.
+TEST_F(AdvancedSelectionFolder, AMissingNameFileLooksUpNothingAndBlamesNoSymbol)
 {
     std::filesystem::remove(dir / "IFilesW/namfra.if0");
     for (const char* text : {"n", "fe", "xx"}) {
         SCOPED_TRACE(text);
         const SymbolLookup lookup = LookUpSymbol(dir.path(), text);
-        EXPECT_EQ(lookup.status, SymbolLookupStatus::NotFound);
+        EXPECT_EQ(lookup.status, SymbolLookupStatus::NamesUnreadable);
         EXPECT_TRUE(lookup.isotopes.massNumbers.empty());
     }
     // The English file is not the one read for symbols.
@@ -228,7 +230,9 @@ TEST(AdvancedSymbolStateTest, LookupsFillOrEmptyTheList)
     const SymbolLookup foundNickel{SymbolLookupStatus::Found, "ni", IsotopeList{28, {58}}};
     const SymbolLookup notFound{SymbolLookupStatus::NotFound, "xx", {}};
     const SymbolLookup empty{SymbolLookupStatus::Empty, "", {}};
+    const SymbolLookup noNames{SymbolLookupStatus::NamesUnreadable, "ni", {}};
 
+    EXPECT_EQ(AfterLookup(iron, noNames), iron);
     EXPECT_EQ(AfterLookup(iron, foundNickel), (SymbolModeState{"ni", IsotopeList{28, {58}}}));
     EXPECT_EQ(AfterLookup(iron, notFound), SymbolModeState{});
     EXPECT_EQ(AfterLookup(iron, empty), iron);

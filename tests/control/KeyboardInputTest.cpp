@@ -124,6 +124,22 @@ TEST(StatusTexts, ReadyAndNuclideFormats)
     EXPECT_EQ(NuclideStatusText(118, 176, "Oganesson", "Og"), "Z=118   N=176 : Oganesson (Og)");
 }
 
+TEST(StatusTexts, LockKeysPaneNamesTheKeysThatAreOnInOrder)
+{
+    struct Case {
+        bool caps, num, scroll;
+        const char* text;
+    };
+    const Case cases[] = {
+        {false, false, false, ""},     {true, false, false, "CAPS"},     {false, true, false, "NUM"},
+        {false, false, true, "SCRL"},  {true, true, false, "CAPS NUM"},  {true, false, true, "CAPS SCRL"},
+        {false, true, true, "NUM SCRL"}, {true, true, true, "CAPS NUM SCRL"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LockKeysText(c.caps, c.num, c.scroll), c.text);
+    EXPECT_EQ(kWidestLockKeysText, LockKeysText(true, true, true));
+}
+
 TEST(KeyboardMoves, ClassFollowsTheDisplayModeAndComplementaryEntryOfTheRecord)
 {
     InputFixture fx;

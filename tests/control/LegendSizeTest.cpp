@@ -58,31 +58,29 @@ TEST(LegendSizeTest, TypedTextIsReadBoundedWithTheFallbackForNoNumber)
     }
 }
 
-TEST(LegendSizeTest, ArrowStepsFromTheTypedValue)
+// An arrow steps from the last value that the arrows, Reset or the opener set: what is typed
+// plays no part (the step takes no text at all).
+TEST(LegendSizeTest, ArrowStepsFromTheValueHeld)
 {
     struct Case {
-        const char* text;
-        int fallback;
+        int from;
         int delta;
         int out;
     };
     const Case cases[] = {
-        {"240", 240, +1, 241},
-        {"240", 240, -1, 239},
-        {"500", 240, +1, 501},   // the typed value, not the last value the arrows set
-        {"500", 240, -1, 499},
-        {"", 240, +1, 241},      // nothing typed: from the value the dialog holds
-        {"x", 240, -1, 239},
-        {"2000", 240, +1, 2000}, // the range holds at both ends
-        {"60", 240, -1, 60},
-        {"5", 240, +1, 61},      // an out-of-range typed value is brought in first
-        {"99999999999", 240, -1, 1999},
-        {"240", 240, INT_MAX, 2000},
-        {"240", 240, INT_MIN, 60},
+        {240, +1, 241},
+        {240, -1, 239},
+        {2000, +1, 2000},  // the range holds at both ends
+        {60, -1, 60},
+        {5, +1, 61},       // a value out of the range is brought in first
+        {99999, -1, 1999},
+        {240, INT_MAX, 2000},
+        {240, INT_MIN, 60},
+        {INT_MIN, INT_MIN, 60},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("\"") + c.text + "\" " + std::to_string(c.delta));
-        EXPECT_EQ(StepLegendSize(c.text, c.fallback, c.delta), c.out);
+        SCOPED_TRACE(std::to_string(c.from) + " " + std::to_string(c.delta));
+        EXPECT_EQ(StepLegendSize(c.from, c.delta), c.out);
     }
 }
 

@@ -383,7 +383,8 @@ TEST(StandardEntryFiles, ReadFromTheProgramFolder)
               FoundOutcome(26, 30, AskingFor(56)));
 
     const StandardSelectionData data = ReadStandardSelectionData(dir.path());
-    EXPECT_EQ(data.names.Count(), 31);
+    ASSERT_TRUE(data.names);
+    EXPECT_EQ(data.names->Count(), 31);
     EXPECT_EQ(data.table.size(), kTableRows.size());
 }
 
@@ -397,20 +398,37 @@ TEST(StandardEntryFiles, NamesMatchedWithoutRegardToCase)
     EXPECT_EQ(InterpretStandardEntry("14n", kFirst, true, dir.path()), FoundOutcome(7, 7, kFirst));
 }
 
-TEST(StandardEntryFiles, MissingFiles)
+// Without the element-name file nothing is said against the typing: a first entry, whatever it
+// is, clears the line and shows nothing; a symbol in the second phase is the neutron's line.
+TEST(StandardEntryFiles, MissingNameFileBlamesNoTyping)
 {
     fixtures::TempDir dir;
     fixtures::WriteNuclideTableFixture(dir.path(), kTableRows);
-    // No name file: the neutron's record is in the table, yet "fe" after A = 1 is not found.
-    EXPECT_EQ(InterpretStandardEntry("fe", AskingFor(1), true, dir.path()),
-              MessageOutcome("This nuclide does not exist...", AskingFor(1)));
-    EXPECT_EQ(InterpretStandardEntry("1n", kFirst, true, dir.path()),
-              MessageOutcome("The symbol n does not exist !", kFirst));
+    StandardEntryOutcome cleared;
+    cleared.step = StandardStep::Cleared;
+    cleared.next = kFirst;
+    for (const char* typed : {"56fe", "56 Fe", "fe", "1n", "56", "", "8n", "xx"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_EQ(InterpretStandardEntry(typed, kFirst, true, dir.path()), cleared);
+        EXPECT_EQ(InterpretStandardEntry(typed, kFirst, false, dir.path()), cleared);
+    }
+    // The second phase (the file gone after the mass number): a symbol counts as Z = 0, the
+    // neutron at A = 1 and nitrogen at any other mass number; protons typed still count.
+    EXPECT_EQ(InterpretStandardEntry("fe", AskingFor(1), true, dir.path()), FoundOutcome(0, 1, AskingFor(1)));
+    EXPECT_EQ(InterpretStandardEntry("fe", AskingFor(14), true, dir.path()), FoundOutcome(7, 7, AskingFor(14)));
+    EXPECT_EQ(InterpretStandardEntry("26", AskingFor(56), true, dir.path()), FoundOutcome(26, 30, AskingFor(56)));
+    EXPECT_EQ(InterpretStandardEntry("fe", AskingFor(56), false, dir.path()),
+              MessageOutcome("Ce noyau n'existe pas...", AskingFor(56)));
+}
 
+TEST(StandardEntryFiles, MissingTable)
+{
     fixtures::TempDir noTable;
     testing::WriteElementNamesToZinc(noTable.path());
     EXPECT_EQ(InterpretStandardEntry("14n", kFirst, true, noTable.path()),
               MessageOutcome("The nuclide 14n is unknown...", kFirst));
+    EXPECT_EQ(InterpretStandardEntry("n", AskingFor(14), true, noTable.path()),
+              MessageOutcome("This nuclide does not exist...", AskingFor(14)));
 }
 
 }  // namespace

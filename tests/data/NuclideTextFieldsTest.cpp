@@ -35,38 +35,34 @@ TEST(NuclideTextFields, StateFlagsReadFromTheFirstTwoCharacters)
     }
 }
 
-TEST(NuclideTextFields, DecayModesSplitAfterTheAbundance)
+// Field 16's entries are its texts between '/': a field with one '/' gives the text before and
+// the text after it, one without '/' is one entry, an empty field has none. The abundance is
+// no entry of its own: it stays in the first entry as written.
+TEST(NuclideTextFields, DecayEntriesAreTheTextsBetweenSlashes)
 {
     using Entries = std::vector<std::string>;
     struct Case {
         const char* field;
-        const char* abundance;
         Entries entries;
     };
     const Case cases[] = {
-        {"", "", {}},
-        {"B-=100", "", {"B-=100"}},
-        {"A/B", "", {"A", "B"}},
-        {"A/", "", {"A", ""}},
-        {"/B", "", {"", "B"}},
-        {"A//C", "", {"A", "", "C"}},
-        {"B-?/N=0.2", "", {"B-?", "N=0.2"}},
-        {"Abundance=0.0117,\xE5\xE3=89.28/B+=10.72", "Abundance=0.0117", {"\xE5\xE3=89.28", "B+=10.72"}},
-        {"Abundance=91.754", "Abundance=91.754", {}},
-        {"Abundance=91.754,", "Abundance=91.754", {}},
-        {"Abundance=0.012,B-=100", "Abundance=0.012", {"B-=100"}},
-        // Only the first ',' ends the abundance; '/' before it belongs to the abundance.
-        {"Abundance=1/2,A,B/C", "Abundance=1/2", {"A,B", "C"}},
-        // The prefix counts only at the start and as written.
-        {"B-=100,Abundance=1", "", {"B-=100,Abundance=1"}},
-        {"abundance=1,A", "", {"abundance=1,A"}},
-        {"Abundanc,A", "", {"Abundanc,A"}},
+        {"", {}},
+        {"B-=100", {"B-=100"}},
+        {"A/B", {"A", "B"}},
+        {"A/", {"A", ""}},
+        {"/B", {"", "B"}},
+        {"/", {"", ""}},
+        {"A//C", {"A", "", "C"}},
+        {"B-?/N=0.2", {"B-?", "N=0.2"}},
+        {"Abundance=0.0117,\xE5\xE3=89.28/\xE5\xE4=10.72", {"Abundance=0.0117,\xE5\xE3=89.28", "\xE5\xE4=10.72"}},
+        {"Abundance=91.754", {"Abundance=91.754"}},
+        {"Abundance=91.754,", {"Abundance=91.754,"}},
+        {"Abundance=99.2742,\xED=100/SF=5.44e-5/2\xE5\xE3=2.2e-10",
+         {"Abundance=99.2742,\xED=100", "SF=5.44e-5", "2\xE5\xE3=2.2e-10"}},
+        {"Abundance=1/2,A,B/C", {"Abundance=1", "2,A,B", "C"}},
     };
-    for (const Case& c : cases) {
-        const DecayModeEntries split = SplitDecayModes(c.field);
-        EXPECT_EQ(split.abundance, c.abundance) << '"' << c.field << '"';
-        EXPECT_EQ(split.entries, c.entries) << '"' << c.field << '"';
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitDecayEntries(c.field), c.entries) << '"' << c.field << '"';
 }
 
 TEST(NuclideTextFields, WithPercentUnlessEmptyOrUnknown)

@@ -537,18 +537,30 @@ TEST_F(CSautExDlgTest, AnElementWithoutGroundStateDisablesOk)
     EXPECT_TRUE(dialog->FindWindow(wxID_OK)->IsEnabled());
 }
 
-TEST_F(CSautExDlgTest, AMissingNameFileFindsNoSymbol)
+// Without the element-name file leaving the symbol edit does nothing: no message against the
+// symbol typed, the edit keeps it, the list stays empty; OK then finds no isotope chosen.
+TEST_F(CSautExDlgTest, AMissingNameFileDoesNothingAndBlamesNoSymbol)
 {
     std::filesystem::remove(dir / "IFilesW/namfra.if0");
-    Dialog dialog = Open(dir.path(), true);
-    ClickRadio(dialog.get(), D::kSymbolRadioId);
-    Type(dialog.get(), D::kSymbolEditId, "n");
-    LeaveSymbol(dialog.get());
-    EXPECT_EQ(Messages(desktop), std::vector<std::string>{"The symbol n does not exist !"});
-    EXPECT_TRUE(Isotopes(dialog.get())->IsEmpty());
-    EXPECT_FALSE(dialog->SymbolState().isotopes);
-    Click(dialog.get(), wxID_OK);
-    EXPECT_FALSE(dialog->Result().nuclide);
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "en" : "fr");
+        desktop.ClearCalls();
+        Dialog dialog = Open(dir.path(), english);
+        ClickRadio(dialog.get(), D::kSymbolRadioId);
+        for (const char* typed : {"fe", "n", "xx"}) {
+            Type(dialog.get(), D::kSymbolEditId, typed);
+            LeaveSymbol(dialog.get());
+            EXPECT_TRUE(Messages(desktop).empty()) << typed;
+            EXPECT_EQ(Edit(dialog.get(), D::kSymbolEditId)->GetValue(), typed);
+            EXPECT_TRUE(Isotopes(dialog.get())->IsEmpty());
+            EXPECT_FALSE(dialog->SymbolState().isotopes);
+        }
+        Click(dialog.get(), wxID_OK);
+        EXPECT_EQ(Messages(desktop), std::vector<std::string>{english ? "You did not select any isotope !"
+                                                                      : "Vous n'avez pas s\xE9lectionn\xE9 d'isotope !"});
+        EXPECT_TRUE(dialog->IsShown());
+        EXPECT_FALSE(dialog->Result().nuclide);
+    }
 }
 
 TEST_F(CSautExDlgTest, AMissingTableSelectsNothing)

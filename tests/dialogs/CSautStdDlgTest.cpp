@@ -251,21 +251,29 @@ TEST(CSautStdDlgTest, SecondEntryNotFoundKeepsTheMassNumber)
     EXPECT_EQ(dialog->Result().nuclide, (NuclideId{27, 29}));
 }
 
-TEST(CSautStdDlgTest, MissingNameFileNeverGivesTheNeutron)
+// Without the element-name file a first entry shows nothing and only clears the line: no message
+// says that a symbol does not exist, in either language.
+TEST(CSautStdDlgTest, MissingNameFileShowsNothingAndBlamesNoTyping)
 {
     StdDlgFolder folder;
     std::filesystem::remove(folder.path() / "IFilesW" / "namfra.if0");
-    RecordingDesktop desktop;
-    ScopedDesktop scope(desktop);
-    DialogPtr dialog = Make(folder.path(), true);
-    dialog->Show();
-    TypeAndOk(dialog.get(), "1");
-    TypeAndOk(dialog.get(), "fe");
-    EXPECT_TRUE(dialog->IsShown());
-    EXPECT_FALSE(dialog->Result().nuclide.has_value());
-    const auto messages = desktop.CallsOf(DesktopCall::Kind::Message);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "This nuclide does not exist...");
+    for (const bool english : {true, false}) {
+        SCOPED_TRACE(english ? "en" : "fr");
+        RecordingDesktop desktop;
+        ScopedDesktop scope(desktop);
+        DialogPtr dialog = Make(folder.path(), english);
+        dialog->Show();
+        for (const char* typed : {"56fe", "56 Fe", "fe", "1n", "56", "xx"}) {
+            SCOPED_TRACE(typed);
+            TypeAndOk(dialog.get(), typed);
+            EXPECT_TRUE(dialog->IsShown());
+            EXPECT_FALSE(dialog->Result().nuclide.has_value());
+            EXPECT_TRUE(Entry(dialog.get())->IsEmpty());
+            EXPECT_EQ(dialog->Phase(), StandardPhase::FirstEntry);
+            EXPECT_EQ(Prompt(dialog.get())->GetLabel(), Cp(StandardSelectionPrompt(english)));
+        }
+        EXPECT_TRUE(desktop.CallsOf(DesktopCall::Kind::Message).empty());
+    }
 }
 
 TEST(CSautStdDlgTest, CancelGivesNothing)

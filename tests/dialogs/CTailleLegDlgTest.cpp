@@ -125,19 +125,32 @@ TEST(CTailleLegDlgTest, ManyArrowClicksKeepStepping)
     EXPECT_EQ(Shown(dialog.get(), H), "390");
 }
 
-TEST(CTailleLegDlgTest, AnArrowStartsFromTheTypedValue)
+// An arrow click starts from the last value that the arrows, Reset or the opener set, not from
+// typed text, and replaces the typed text with its result; typed text counts only on OK.
+TEST(CTailleLegDlgTest, AnArrowStartsFromTheLastValueSetNotFromTypedText)
 {
     Dialog dialog = Open(true, 240, 240);
+    // From the opener's value.
     Type(dialog.get(), H, "500");
     Arrow(dialog.get(), HSpin, true);
-    EXPECT_EQ(Shown(dialog.get(), H), "501");
+    EXPECT_EQ(Shown(dialog.get(), H), "241");
+    // From the arrows' last value.
+    Type(dialog.get(), H, "90");
+    Arrow(dialog.get(), HSpin, true);
+    EXPECT_EQ(Shown(dialog.get(), H), "242");
     Type(dialog.get(), W, "300");
     Arrow(dialog.get(), WSpin, false);
-    EXPECT_EQ(Shown(dialog.get(), W), "299");
-    // Reset goes back to the values at opening, not to the typed ones.
+    EXPECT_EQ(Shown(dialog.get(), W), "239");
+    // From Reset's value.
     Click(dialog.get(), CTailleLegDlg::kResetId);
-    EXPECT_EQ(Shown(dialog.get(), H), "240");
-    EXPECT_EQ(Shown(dialog.get(), W), "240");
+    Type(dialog.get(), W, "777");
+    Arrow(dialog.get(), WSpin, false);
+    EXPECT_EQ(Shown(dialog.get(), W), "239");
+    // Typed text still counts on OK.
+    Type(dialog.get(), H, "321");
+    Click(dialog.get(), wxID_OK);
+    EXPECT_EQ(dialog->Result().height, 321);
+    EXPECT_EQ(dialog->Result().width, 239);
 }
 
 TEST(CTailleLegDlgTest, TypedValuesCountOnOkBounded)

@@ -181,7 +181,7 @@ TEST(EducationalPage, DataLinesInBothLanguages)
               (std::vector<std::string>{"Number of protons : 92", "Number of neutrons : 146",
                                         "Radioactivity time : 4.463 Gy", "Spin / Parity : 0+",
                                         "Atomic mass : 238.0507870 (16)", "Year of Discovery : 1896",
-                                        "Abundance=99.2742%, \xED=100%", "Secondary decay mode : SF=5.44e-5%"}));
+                                        "Abundance=99.2742,\xED=100%", "Secondary decay mode : SF=5.44e-5%"}));
     const NuclideTextRecord unseen = MakeTextRecord({{16, "p?"}});
     const std::vector<std::string> fr = EducationalDataLines(unseen, 29, 26, false);
     ASSERT_EQ(fr.size(), 7u);  // one decay mode: no secondary line

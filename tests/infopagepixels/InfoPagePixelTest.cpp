@@ -82,7 +82,9 @@ TEST(InfoPagePixels, SamplePagesInBothLanguagesAndSizes)
     const Shot pages[] = {
         {"56Fe", 26, 30, kEvaluatedBase}, {"60Co", 27, 33, kEvaluatedBase}, {"178Hf", 72, 106, kEvaluatedBase},
         {"238U", 92, 146, kEvaluatedBase}, {"14C-educational", 6, 8, kEducationalBase},
-        {"238U-educational", 92, 146, kEducationalBase},
+        {"238U-educational", 92, 146, kEducationalBase}, {"40K", 19, 21, kEvaluatedBase},
+        {"40K-educational", 19, 21, kEducationalBase}, {"54Fe", 26, 28, kEvaluatedBase},
+        {"54Fe-educational", 26, 28, kEducationalBase},
     };
     for (const Shot& s : pages) {
         for (const bool english : {true, false}) {

@@ -1,4 +1,5 @@
 #include "app/MenuFactory.h"
+#include "app/GtkMenuLook.h"
 #include "app/ToolBarIcons.h"
 #include "control/DisplayCommands.h"
 #include "control/MenuTables.h"
@@ -14,6 +15,7 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -215,6 +217,48 @@ TEST_F(MenuFactoryTest, MenuItemsCarryTextsChecksAndOnlyRealShortcuts)
     ASSERT_TRUE(SetMenuAndToolBar(m_frame, kMenuPageFr, kToolBarPage, true));
     EXPECT_EQ(Utf8(Item(ID_REGIONAL_CHART_PAGE)->GetItemLabel()), "Carte &Régionale");
     EXPECT_EQ(Utf8(Item(ID_REF_COMM)->GetItemLabel()), "&Ref. / Comm.\tR");
+}
+
+// The entries whose key is a typed character or a numeric-pad key, which the view's key handlers
+// run, show that key at the right as the menu resources do ("Zoom +\t+"), bound to nothing: wx
+// holds no accelerator for them. Every other entry shows no such key.
+TEST_F(MenuFactoryTest, KeysTheViewRunsAreShownBesideTheirEntriesButNotBound)
+{
+    struct Shown {
+        int menu;
+        int command;
+        char key;
+    };
+    const Shown shown[] = {
+        {kMenuRegionalEn, ID_ZOOM_IN, '+'}, {kMenuRegionalEn, ID_ZOOM_OUT, '-'},
+        {kMenuRegionalFr, ID_ZOOM_IN, '+'}, {kMenuRegionalFr, ID_ZOOM_OUT, '-'},
+        {kMenuRegionalTheoryEn, ID_ZOOM_IN, '+'}, {kMenuRegionalTheoryEn, ID_ZOOM_OUT, '-'},
+        {kMenuRegionalTheoryFr, ID_ZOOM_IN, '+'}, {kMenuRegionalTheoryFr, ID_ZOOM_OUT, '-'},
+        {kMenuChainEn, ID_CHAIN_MORE, '+'},  {kMenuChainEn, ID_CHAIN_LESS, '-'},
+        {kMenuChainFr, ID_CHAIN_MORE, '+'},  {kMenuChainFr, ID_CHAIN_LESS, '-'},
+        {kMenu3DEn, ID_3D_SYMBOLS, '*'},     {kMenu3DEn, ID_3D_BOXES, '.'},
+        {kMenu3DFr, ID_3D_SYMBOLS, '*'},     {kMenu3DFr, ID_3D_BOXES, '.'},
+    };
+    for (const MenuDefinition& definition : AllMenus()) {
+        for (const int menu : {definition.frenchId, definition.englishId}) {
+            std::unique_ptr<wxMenuBar> bar(BuildMenuBar(menu));
+            ASSERT_NE(bar, nullptr);
+            for (const int command : MenuCommands(menu)) {
+                SCOPED_TRACE(std::to_string(menu) + " " + std::to_string(command));
+                const wxMenuItem* item = bar->FindItem(WxItemId(command));
+                ASSERT_NE(item, nullptr);
+                char expected = 0;
+                for (const Shown& s : shown)
+                    if (s.menu == menu && s.command == command)
+                        expected = s.key;
+                EXPECT_EQ(ShownShortcutHint(*item), expected);
+                if (expected != 0) {
+                    EXPECT_EQ(item->GetAccel(), nullptr);
+                    EXPECT_EQ(Utf8(item->GetItemLabel()).find('\t'), std::string::npos);
+                }
+            }
+        }
+    }
 }
 
 wxKeyEvent Key(wxEventType type, int code, bool shift = false, bool ctrl = false)

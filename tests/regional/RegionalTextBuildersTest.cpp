@@ -44,30 +44,37 @@ TEST(RegionalTextBuilders, DecayModeLines)
                           Case{"A//C", "A%", "..."},
                           // An intensity from systematics gets its "%" too.
                           Case{"IT=85#/B-=15#", "IT=85#%", "B-=15#%"},
-                          // The natural abundance is an entry of its own, shown first.
-                          Case{"Abundance=0.0117,\xE5\xE3=89.28/B+=10.72", "Abundance=0.0117%", "\xE5\xE3=89.28%..."},
-                          Case{"Abundance=0.0117,\xE5\xE3=89.28", "Abundance=0.0117%", "\xE5\xE3=89.28%"},
-                          Case{"Abundance=99.2,B-?", "Abundance=99.2%", "B-?"},
+                          // The natural abundance stays in the first entry, as written: 238U,
+                          // 40K and 54Fe of the sample installation.
+                          Case{"Abundance=99.2742,\xED=100/SF=5.44e-5/2\xE5\xE3=2.2e-10",
+                               "Abundance=99.2742,\xED=100%", "SF=5.44e-5%..."},
+                          Case{"Abundance=0.0117,\xE5\xE3=89.28/\xE5\xE4=10.72",
+                               "Abundance=0.0117,\xE5\xE3=89.28%", "\xE5\xE4=10.72%"},
+                          Case{"Abundance=5.845,2\xE5\xE4?", "Abundance=5.845,2\xE5\xE4?", ""},
+                          Case{"Abundance=99.2,B-?", "Abundance=99.2,B-?", ""},
                           Case{"Abundance=100", "Abundance=100%", ""},
-                          Case{"Abundance=100,", "Abundance=100%", ""},
-                          Case{"Abundance=1,A/", "Abundance=1%", "A%..."}}) {
+                          Case{"Abundance=100,", "Abundance=100,%", ""},
+                          Case{"Abundance=1,A/", "Abundance=1,A%", ""}}) {
         const RegionalDecayLines lines = RegionalDecayModeLines(c.field);
         EXPECT_EQ(lines.first, c.first) << c.field;
         EXPECT_EQ(lines.second, c.second) << c.field;
     }
 }
 
-TEST(RegionalTextBuilders, DecayValueIsTheFirstEntryUpToItsFirstBlank)
+TEST(RegionalTextBuilders, DecayValueIsTheFieldUpToItsFirstBlankOrSlash)
 {
-    EXPECT_EQ(RegionalDecayValue("X 100/Y 3"), "X%");
-    EXPECT_EQ(RegionalDecayValue("B-?"), "B-?");
-    EXPECT_EQ(RegionalDecayValue("EC/B+"), "EC%");
-    EXPECT_EQ(RegionalDecayValue(""), "");
-    EXPECT_EQ(RegionalDecayValue(" 100"), "");
-    // The abundance comes first; its ',' ends it.
-    EXPECT_EQ(RegionalDecayValue("Abundance=0.0117,\xE5\xE3=89.28/B+=10.72"), "Abundance=0.0117%");
-    EXPECT_EQ(RegionalDecayValue("Abundance=100"), "Abundance=100%");
-    EXPECT_EQ(RegionalDecayValue("IT=85#/B-"), "IT=85#%");
+    struct Case { const char* field; const char* value; };
+    for (const Case& c : {Case{"X 100/Y 3", "X%"}, Case{"B-?", "B-?"}, Case{"EC/B+", "EC%"}, Case{"", ""},
+                          Case{" 100", ""}, Case{"/B", ""}, Case{"IT=85#/B-", "IT=85#%"},
+                          Case{"B-? /x", "B-?"}, Case{"Abundance=100", "Abundance=100%"},
+                          // The abundance and the first decay up to the first blank or '/':
+                          // 238U, 40K and 54Fe of the sample installation.
+                          Case{"Abundance=99.2742,\xED=100/SF=5.44e-5/2\xE5\xE3=2.2e-10", "Abundance=99.2742,\xED=100%"},
+                          Case{"Abundance=0.0117,\xE5\xE3=89.28/\xE5\xE4=10.72", "Abundance=0.0117,\xE5\xE3=89.28%"},
+                          Case{"Abundance=5.845,2\xE5\xE4?", "Abundance=5.845,2\xE5\xE4?"},
+                          Case{"Abundance=5.845,2\xE5\xE4 ?", "Abundance=5.845,2\xE5\xE4%"}}) {
+        EXPECT_EQ(RegionalDecayValue(c.field), c.value) << c.field;
+    }
 }
 
 TEST(RegionalTextBuilders, ValueLinePerDisplayMode)
@@ -166,8 +173,8 @@ TEST(RegionalCellText, StateTextsOfGroundStateAndIsomer)
     EXPECT_FALSE(BuildRegionalStateTexts(&r, true, "").star);
     r.SetField(16, "Abundance=91.754,B-?");
     const RegionalStateTexts stable = BuildRegionalStateTexts(&r, true, "");
-    EXPECT_EQ(stable.decay.first, "Abundance=91.754%");
-    EXPECT_EQ(stable.decay.second, "B-?");
+    EXPECT_EQ(stable.decay.first, "Abundance=91.754,B-?");
+    EXPECT_EQ(stable.decay.second, "");
     const RegionalStateTexts none = BuildRegionalStateTexts(nullptr, true, "x");
     EXPECT_EQ(none.energy, "");
     EXPECT_EQ(none.halfLife, "");

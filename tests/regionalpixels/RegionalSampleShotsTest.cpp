@@ -94,6 +94,38 @@ TEST(RegionalSampleShots, HafniumWithBothIsomers)
     EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(file, wxBITMAP_TYPE_PNG)) << file;
 }
 
+// Three nuclides found in nature, whose decay field begins with the abundance: their cells in
+// the decay-mode display, medium and large, written for a look by eye.
+TEST(RegionalSampleShots, NaturalNuclidesWithTheirAbundance)
+{
+    const struct {
+        const char* name;
+        int z, n;
+    } nuclides[] = {{"238U", 92, 146}, {"40K", 19, 21}, {"54Fe", 26, 28}};
+    for (const auto& u : nuclides) {
+        for (const int width : {100, 260}) {
+            SCOPED_TRACE(std::string(u.name) + " " + std::to_string(width));
+            ViewState view{std::filesystem::path(VANTREL_SAMPLE_FOLDER)};
+            view.m_nChartKind = 1;
+            view.m_pNuclide = NuclideId{u.z, u.n};
+            view.m_nCellWidth = width;
+            view.m_nCellHeight = width;
+            view.m_nNuclideClass = view.CurrentNuclideClass();
+            RecordingDesktop desktop;
+            wxBitmap bitmap(1000, 740, 24);
+            {
+                wxMemoryDC dc(bitmap);
+                WxCanvas canvas(dc);
+                EXPECT_TRUE(DrawRegionalChart(canvas, view, desktop).copyBack);
+            }
+            const std::filesystem::path shots(VANTREL_SHOT_FOLDER);
+            std::filesystem::create_directories(shots);
+            const std::string file = (shots / ("regional_" + std::string(u.name) + "_" + std::to_string(width) + ".png")).string();
+            EXPECT_TRUE(bitmap.ConvertToImage().SaveFile(file, wxBITMAP_TYPE_PNG)) << file;
+        }
+    }
+}
+
 // The isomer layouts of the fixture: 18F with two isomers and '*' arrows, 19Ne with one.
 TEST(RegionalSampleShots, FixtureIsomersInLargeCells)
 {

@@ -9,6 +9,7 @@
 #include "data/ConfigFile.h"
 #include "dialogs/CColCompDlg.h"
 #include "dialogs/CSautExDlg.h"
+#include "dialogs/CSautGruvelDlg.h"
 #include "dialogs/CSautStdDlg.h"
 #include "dialogs/CSelDonneesDlg.h"
 #include "dialogs/CTailleLegDlg.h"
@@ -29,6 +30,24 @@ void Type(wxDialog& dialog, int id, const char* text)
     auto* edit = dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
     ASSERT_NE(edit, nullptr) << id;
     edit->ChangeValue(wxString::FromUTF8(text));
+}
+
+// The advanced selection played as a user: by protons and neutrons, 27 and 29.
+int SelectCobalt56ByProtonsAndNeutrons(wxDialog& dialog)
+{
+    auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(CSautExDlg::kProtonsNeutronsRadioId));
+    EXPECT_NE(radio, nullptr);
+    if (radio != nullptr) {
+        radio->SetValue(true);
+        wxCommandEvent chosen(wxEVT_RADIOBUTTON, CSautExDlg::kProtonsNeutronsRadioId);
+        chosen.SetEventObject(radio);
+        chosen.SetInt(1);
+        radio->GetEventHandler()->ProcessEvent(chosen);
+    }
+    Type(dialog, CSautExDlg::kProtons1EditId, "27");
+    Type(dialog, CSautExDlg::kNeutrons1EditId, "29");
+    ClickInDialog(dialog, wxID_OK);
+    return static_cast<int>(wxID_OK);
 }
 
 class DataCommandsWiringTest : public WiringTest {};
@@ -60,24 +79,78 @@ TEST_F(DataCommandsWiringTest, AStandardSelectionOpensTheRegionalChartOrTheChain
 TEST_F(DataCommandsWiringTest, AnAdvancedSelectionByProtonsAndNeutrons)
 {
     Open();
-    ScopedModalRunner user([](wxDialog& dialog) {
-        auto* radio = dynamic_cast<wxRadioButton*>(dialog.FindWindow(CSautExDlg::kProtonsNeutronsRadioId));
-        EXPECT_NE(radio, nullptr);
-        if (radio != nullptr) {
-            radio->SetValue(true);
-            wxCommandEvent chosen(wxEVT_RADIOBUTTON, CSautExDlg::kProtonsNeutronsRadioId);
-            chosen.SetEventObject(radio);
-            chosen.SetInt(1);
-            radio->GetEventHandler()->ProcessEvent(chosen);
-        }
-        Type(dialog, CSautExDlg::kProtons1EditId, "27");
-        Type(dialog, CSautExDlg::kNeutrons1EditId, "29");
-        ClickInDialog(dialog, wxID_OK);
-        return static_cast<int>(wxID_OK);
-    });
+    ScopedModalRunner user(SelectCobalt56ByProtonsAndNeutrons);
     MenuCommand(ID_SELECT_ADVANCED);
     EXPECT_EQ(m_view->m_pNuclide, (NuclideId{27, 29}));
     EXPECT_EQ(m_view->m_nChartKind, kRegionalChart);
+}
+
+// Pane 0 names the nuclide a selection made current, whichever dialog chose it and whether the
+// regional chart or the decay chain opens; before the selection it named another (manganese-55,
+// under the pointer in the global chart).
+TEST_F(DataCommandsWiringTest, AfterASelectionTheStatusBarNamesTheNewNuclide)
+{
+    Open();
+    const auto standard = [](const char* typed) {
+        return [typed](wxDialog& dialog) {
+            Type(dialog, CSautStdDlg::kEntryId, typed);
+            ClickInDialog(dialog, wxID_OK);
+            return static_cast<int>(wxID_OK);
+        };
+    };
+    // By name: the element's button, then iron-57 in its isotope list.
+    const auto byName = [](const char* name) {
+        return [name](wxDialog& dialog) {
+            auto& selection = dynamic_cast<CSautGruvelDlg&>(dialog);
+            selection.SetIsotopeRunner([](const IsotopeInput&) { return std::optional<NuclideId>(NuclideId{26, 31}); });
+            selection.ChooseIsotope(name);
+            return selection.GetReturnCode();
+        };
+    };
+    struct Case {
+        int command;
+        bool english;
+        ModalRunner user;
+        NuclideId chosen;
+        const char* status;
+    };
+    const Case cases[] = {
+        {ID_SELECT_STANDARD, true, standard("56fe"), {26, 30}, "Z=26   N=30 : Iron (Fe)"},
+        {ID_SELECT_STANDARD, false, standard("56fe"), {26, 30}, "Z=26   N=30 : Fer (Fe)"},
+        {ID_CHAIN_STANDARD, true, standard("56fe"), {26, 30}, "Z=26   N=30 : Iron (Fe)"},
+        {ID_SELECT_ADVANCED, true, SelectCobalt56ByProtonsAndNeutrons, {27, 29}, "Z=27   N=29 : Cobalt (Co)"},
+        {ID_CHAIN_ADVANCED, false, SelectCobalt56ByProtonsAndNeutrons, {27, 29}, "Z=27   N=29 : Cobalt (Co)"},
+        {ID_SELECT_EDUCATIONAL, true, byName("Iron"), {26, 31}, "Z=26   N=31 : Iron (Fe)"},
+        {ID_CHAIN_SEARCH, false, byName("Fer"), {26, 31}, "Z=26   N=31 : Fer (Fe)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        MenuCommand(ID_GLOBAL_CHART);
+        MenuCommand(c.english ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_FRENCH);
+        PaintNow();
+        Hover(GlobalCell(25, 30));
+        ASSERT_EQ(Pane(0), c.english ? "Z=25   N=30 : Manganese (Mn)" : "Z=25   N=30 : Mangan\xC3\xA8se (Mn)");
+        {
+            ScopedModalRunner user(c.user);
+            MenuCommand(c.command);
+        }
+        EXPECT_EQ(m_view->m_pNuclide, c.chosen);
+        EXPECT_EQ(Pane(0), c.status);
+    }
+}
+
+// A middle click in the regional chart opens the clicked nuclide's decay chain: pane 0 names it.
+TEST_F(DataCommandsWiringTest, AMiddleClickIntoAChainNamesTheClickedNuclide)
+{
+    Open();
+    OpenRegionalAtIron();
+    ASSERT_EQ(Pane(0), "Z=26   N=30 : Iron (Fe)");
+    const wxSize client = m_view->GetClientSize();
+    // One cell to the right of the centred current cell: iron-57.
+    MouseEvent(wxEVT_MIDDLE_DOWN, Point{client.x / 2 + m_view->m_nCellWidth, client.y / 2});
+    ASSERT_EQ(m_view->m_nChartKind, kDecayChain);
+    EXPECT_EQ(m_view->m_pNuclide, (NuclideId{26, 31}));
+    EXPECT_EQ(Pane(0), "Z=26   N=31 : Iron (Fe)");
 }
 
 TEST_F(DataCommandsWiringTest, DataSelectionRunsItsDisplayCommandAndLegendSizeComesBack)
@@ -130,10 +203,20 @@ TEST_F(DataCommandsWiringTest, TheManualOpensInTheViewsLanguageOrSaysWhereItLook
         EXPECT_NE(opens[0].text.find(english ? "ManuEn.html" : "ManuFr.html"), std::string::npos);
         EXPECT_TRUE(m_desktop.CallsOf(DesktopCall::Kind::Message).empty());
     }
-    m_desktop.ClearCalls();
-    m_desktop.QueueShellOpenResult(false);
-    MenuCommand(ID_HELP_MANUAL);
-    EXPECT_EQ(m_desktop.CallsOf(DesktopCall::Kind::Message).size(), 1u);
+    // A manual that is there but that no program can show: the message says so and names the
+    // file, and does not send the user looking for it.
+    for (const bool english : {true, false}) {
+        m_desktop.ClearCalls();
+        MenuCommand(english ? ID_LANGUAGE_ENGLISH : ID_LANGUAGE_FRENCH);
+        m_desktop.QueueShellOpenResult(false);
+        MenuCommand(ID_HELP_MANUAL);
+        const auto messages = m_desktop.CallsOf(DesktopCall::Kind::Message);
+        ASSERT_EQ(messages.size(), 1u);
+        const std::filesystem::path file = ProgramFolder() / "IFilesW" / (english ? "ManuEn.html" : "ManuFr.html");
+        EXPECT_EQ(messages[0].text, english ? "No program on this computer can open the manual " + file.string() + "."
+                                            : "Aucun programme de cet ordinateur ne sait ouvrir le manuel " +
+                                                  file.string() + ".");
+    }
 }
 
 #ifdef VANTREL_SAMPLE_FOLDER
