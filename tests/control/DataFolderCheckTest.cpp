@@ -112,8 +112,7 @@ TEST(DataFolderCheck, EachDamagedFileIsDescribedInFrenchInTheFrenchHalf)
     }
 }
 
-// A data file that is a folder cannot be read: the French half says so in French; the system's
-// own reason is given in the system's language.
+// A data file that is a folder cannot be read: the French half says so, and why, in French.
 TEST(DataFolderCheck, AnUnreadableFileIsSaidInFrench)
 {
     fixtures::TempDir dir;
@@ -122,9 +121,8 @@ TEST(DataFolderCheck, AnUnreadableFileIsSaidInFrench)
     fs::create_directories(dir.path() / "TamrixW/col2w.if1");
     const std::vector<DataFileProblem> problems = FindDataFileProblems(dir.path());
     ASSERT_EQ(problems.size(), 1u);
-    EXPECT_EQ(problems[0].english.rfind("cannot be read (byte 0: read failed: ", 0), 0u) << problems[0].english;
-    EXPECT_EQ(problems[0].french.rfind("illisible (octet 0 : la lecture a \xE9" "chou\xE9 : ", 0), 0u)
-        << problems[0].french;
+    EXPECT_EQ(problems[0].english, "cannot be read (cannot open: not a regular file)");
+    EXPECT_EQ(problems[0].french, "illisible (ouverture impossible : ce n'est pas un fichier ordinaire)");
 }
 
 // The folder's path too long: the French half in code page 1252, as the whole message is.
@@ -242,12 +240,6 @@ TEST(DataFolderCheck, TablesSortedByAOnlyAreSound)
     }
 }
 
-std::string ReadAll(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // The first `lines` lines of a name file, line ends included.
 std::string FirstLines(const std::string& text, int lines)
 {
@@ -297,7 +289,7 @@ TEST(DataFolderCheck, NameFilesCutOrEndingBeforeOganessonAreDamaged)
         {"ends after Z = 117", FirstLines(whole, 118), "damaged: it ends after Z = 117, before Z = 118",
          "endommag\xE9 : il s'arr\xEAte apr\xE8s Z = 117, avant Z = 118"},
         {"empty line for Z = 50", blankAt50, "damaged: line 51: the symbol of Z = 50 is not a chemical symbol",
-         "endommag\xE9 : line 51"},
+         "endommag\xE9 : ligne 51"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
