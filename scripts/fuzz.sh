@@ -101,10 +101,17 @@ run_target() {
   if [ -n "$keep" ]; then
     prefix="$keep/$target/"
   fi
-  mkdir -p "$(dirname "$prefix")"
+  # libFuzzer writes into the prefix's folder only when it exists; a target's own folder of kept
+  # inputs is not left behind empty.
+  mkdir -p "${prefix%/*}"
+  local status=0
   STEP_DETAIL=fuzz_summary STEP_ON_FAILURE=fuzz_failure step "fuzz $target (${seconds}s)" "$logs/fuzz-$target.log" \
       "$build/fuzz/$target" -max_total_time="$seconds" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
-      -artifact_prefix="$prefix" -print_final_stats=1 "$corpus"
+      -artifact_prefix="$prefix" -print_final_stats=1 "$corpus" || status=$?
+  if [ -n "$keep" ]; then
+    rmdir "${prefix%/*}" 2>/dev/null || true
+  fi
+  return "$status"
 }
 
 # Every input a longer run found, replayed through its target: each must now pass.
