@@ -1,11 +1,10 @@
 // The 3D relief view through the real view on the sample installation: switched on behind the
-// splash (which keeps painting and can be dragged while the relief loads) and off again with its
-// menus, Esc that only closes an open menu, frames drawn by its timer, the camera keys and drag, a
-// capture in two formats, the options rebuilding the relief, the Space pick into a decay chain,
-// the relief made again after a pick when its colouring or base changed, and a device that
-// cannot be made. With VANTREL_WIRING_SHOTS set to a folder, the frames are
-// saved there (the mass relief from the start camera, turned and flown in, and the E2+ relief).
-#include "tests/wiring/WiringFixture.h"
+// splash and off again with its menus, Esc that only closes an open menu, frames drawn by its
+// timer, the camera keys and drag, a capture in two formats, the options rebuilding the relief,
+// the Space pick into a decay chain, and a device that cannot be made. With VANTREL_WIRING_SHOTS
+// set to a folder, the frames are saved there (the mass relief from the start camera, turned and
+// flown in, and the E2+ relief).
+#include "tests/wiring/View3DWiringFixture.h"
 
 #include <wx/toolbar.h>
 
@@ -16,17 +15,14 @@
 #include "view/CommandIds.h"
 
 #include <wx/dialog.h>
-#include <wx/eventfilter.h>
 #include <wx/image.h>
 #include <wx/radiobut.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
-#include <wx/weakref.h>
 
 #include <fcntl.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,88 +38,6 @@
 namespace vtr::test {
 
 namespace {
-
-constexpr std::uint32_t kSky = 0xD2D2D2;
-
-class View3DWiringTest : public WiringTest {
-protected:
-    void OpenOnSample(wxSize size = wxSize(1000, 740))
-    {
-        for (const char* folder : {"TamrixW", "IFilesW", "KelbrinW"})
-            std::filesystem::copy(std::filesystem::path(VANTREL_SAMPLE_FOLDER) / folder, ProgramFolder() / folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        OpenFrame();
-        m_frame->SetClientSize(size);
-        PumpUntil([&] { return m_view->GetClientSize() == size; });
-        PaintNow();
-    }
-    // Runs the event loop until the 3D timer has drawn `frames` more frames.
-    bool WaitFrames(int frames)
-    {
-        Relief3DCanvas* canvas = m_view->Canvas3D();
-        if (canvas == nullptr)
-            return false;
-        const int target = canvas->FramesDrawn() + frames;
-        return PumpUntil([&] { return canvas->FramesDrawn() >= target; }, std::chrono::seconds(20));
-    }
-    RgbImage Frame() { return m_view->Canvas3D()->ReadLastFrame(); }
-    // From straight above iron-56's top, looking down steeply, Space picks its column.
-    void PickIron()
-    {
-        const NuclideBox3D* iron = nullptr;
-        for (const NuclideBox3D& b : m_view->Canvas3D()->Boxes())
-            if (b.z == 26 && b.n == 30)
-                iron = &b;
-        ASSERT_NE(iron, nullptr);
-        const float top = std::max(iron->height, 0.0f);
-        m_view->m_qOrient3D = Quatf{};
-        m_view->m_fDragY3D = 1.5f;  // pitched down, short of vertical
-        m_view->m_fVelocity3D = 0.0f;
-        ASSERT_TRUE(WaitFrames(1));
-        const Vec3f dir = m_view->m_vDir3D;
-        ASSERT_LT(dir.y, -0.5f);
-        const float t = 60.0f;
-        m_view->m_vEye3D = Vec3f{8 * 30 + 4 - t * dir.x, top - t * dir.y, 8 * 26 + 4 - t * dir.z};
-        PressKey(WXK_SPACE);
-    }
-    // The colour of each column of the relief loaded now, by (Z, N).
-    std::map<std::pair<int, int>, Rgb> ColumnColours() const
-    {
-        std::map<std::pair<int, int>, Rgb> colours;
-        for (const NuclideBox3D& b : m_view->Canvas3D()->Boxes())
-            colours[{b.z, b.n}] = Rgb{static_cast<std::uint8_t>(b.colour >> 16), static_cast<std::uint8_t>(b.colour >> 8),
-                                      static_cast<std::uint8_t>(b.colour)};
-        return colours;
-    }
-    void Shot(const std::string& name)
-    {
-        const char* folder = std::getenv("VANTREL_WIRING_SHOTS");
-        if (folder == nullptr || *folder == '\0')
-            return;
-        const RgbImage frame = Frame();
-        wxImage image(frame.width, frame.height);
-        std::copy(frame.pixels.begin(), frame.pixels.end(), image.GetData());
-        image.SaveFile(wxString::FromUTF8((std::filesystem::path(folder) / (name + ".png")).string()),
-                       wxBITMAP_TYPE_PNG);
-    }
-    static double SkyShare(const RgbImage& frame)
-    {
-        int sky = 0;
-        for (int y = 0; y < frame.height; ++y)
-            for (int x = 0; x < frame.width; ++x)
-                sky += frame.At(x, y) == kSky;
-        return static_cast<double>(sky) / (frame.width * frame.height);
-    }
-    // Top-level windows on screen (a closed one may wait for the idle time to be deleted).
-    static int TopLevelWindows()
-    {
-        int shown = 0;
-        for (const wxWindow* w : wxTopLevelWindows)
-            shown += w->IsShown();
-        return shown;
-    }
-};
 
 // What GLib, GDK and GTK write to standard error while it lives (their warnings and criticals go
 // there): standard error is sent to a file and put back afterwards.
@@ -167,105 +81,6 @@ private:
     std::filesystem::path m_file;
     int m_saved = -1;
     bool m_capturing = false;
-};
-
-// Pointer strokes queued at the X server (XTest) without waiting for the program to handle them,
-// as a user's hand goes on while the program is busy. libXtst is there for wx's own simulator,
-// which waits for each stroke to be handled instead.
-class QueuedPointer {
-public:
-    QueuedPointer()
-        : m_motion(reinterpret_cast<Motion>(dlsym(RTLD_DEFAULT, "XTestFakeMotionEvent"))),
-          m_button(reinterpret_cast<Button>(dlsym(RTLD_DEFAULT, "XTestFakeButtonEvent"))),
-          m_flush(reinterpret_cast<Flush>(dlsym(RTLD_DEFAULT, "XFlush"))),
-          m_display(wxGetDisplay())
-    {
-    }
-    bool Ready() const { return m_motion != nullptr && m_button != nullptr && m_flush != nullptr && m_display != nullptr; }
-    void MoveTo(wxPoint p) const
-    {
-        m_motion(m_display, -1, p.x, p.y, 0);
-        m_flush(m_display);
-    }
-    void LeftButton(bool down) const
-    {
-        m_button(m_display, 1, down ? 1 : 0, 0);
-        m_flush(m_display);
-    }
-
-private:
-    using Motion = int (*)(void*, int, int, int, unsigned long);
-    using Button = int (*)(void*, unsigned, int, unsigned long);
-    using Flush = int (*)(void*);
-    Motion m_motion;
-    Button m_button;
-    Flush m_flush;
-    void* m_display;
-};
-
-// Watches the splash while the relief loads (from the moment the 3D window exists until the
-// relief is loaded): its paints and where it stands. As the loading begins it asks for a paint
-// of the splash and presses the button on it; each step of the drag that the splash handles
-// queues the next one (the move, then the release). Only a loading that lets the splash handle
-// its events again and again paints and moves it before the end.
-class SplashWatch : public wxEventFilter {
-public:
-    explicit SplashWatch(const CVantrelView& view) : m_view(view) { wxEvtHandler::AddFilter(this); }
-    ~SplashWatch() override
-    {
-        wxEvtHandler::RemoveFilter(this);
-        if (m_buttonDown)
-            m_pointer.LeftButton(false);  // never left pressed for the tests after
-    }
-    SplashWatch(const SplashWatch&) = delete;
-    SplashWatch& operator=(const SplashWatch&) = delete;
-
-    int FilterEvent(wxEvent& event) override
-    {
-        auto* window = dynamic_cast<wxWindow*>(event.GetEventObject());
-        if (window == nullptr || !m_pointer.Ready())
-            return Event_Skip;
-        const wxEventType type = event.GetEventType();
-        if (window->GetName() == "VantrelSplash") {
-            m_splash = window;
-            if (!m_asked || !Loading())
-                return Event_Skip;
-            m_paintsWhileLoading += type == wxEVT_PAINT;
-            m_movedWhileLoading = m_movedWhileLoading || window->GetScreenPosition() != m_start;
-            if (type == wxEVT_LEFT_DOWN) {
-                m_pointer.MoveTo(m_grab + wxPoint(60, 40));
-            } else if (type == wxEVT_MOTION && m_buttonDown && static_cast<wxMouseEvent&>(event).LeftIsDown()) {
-                m_pointer.LeftButton(false);
-                m_buttonDown = false;
-            }
-        } else if (!m_asked && m_splash != nullptr && Loading() && window == m_view.Canvas3D()) {
-            m_asked = true;
-            m_start = m_splash->GetScreenPosition();
-            m_splash->Refresh();
-            const wxRect r = m_splash->GetScreenRect();
-            m_grab = wxPoint(r.x + r.width / 2, r.y + r.height / 2);
-            m_pointer.MoveTo(m_grab);
-            m_pointer.LeftButton(true);
-            m_buttonDown = true;
-        }
-        return Event_Skip;
-    }
-
-    bool PointerReady() const { return m_pointer.Ready(); }
-
-    bool m_asked = false;
-    int m_paintsWhileLoading = 0;
-    bool m_movedWhileLoading = false;
-
-private:
-    bool Loading() const { return m_view.Canvas3D() != nullptr && !m_view.m_b3DLoaded; }
-
-    const CVantrelView& m_view;
-    const QueuedPointer m_pointer;
-    wxWeakRef<wxWindow> m_splash;
-    wxPoint m_start;
-    wxPoint m_grab;
-    bool m_buttonDown = false;
 };
 
 std::string FileStart(const std::filesystem::path& file, std::size_t bytes)
@@ -483,74 +298,6 @@ TEST_F(View3DWiringTest, OptionsRebuildTheReliefAndSpacePicksAColumnIntoItsChain
 }
 
 // While the relief loads, the splash keeps painting and the user can drag it.
-TEST_F(View3DWiringTest, TheSplashPaintsAndMovesWhileTheReliefLoads)
-{
-    OpenOnSample();
-    SplashWatch watch(*m_view);
-    MenuCommand(ID_3D_TOGGLE);
-    ASSERT_TRUE(m_view->m_b3D);
-    ASSERT_TRUE(watch.PointerReady());
-    ASSERT_TRUE(watch.m_asked) << "no splash while the 3D window was made";
-    EXPECT_GE(watch.m_paintsWhileLoading, 1);
-    EXPECT_TRUE(watch.m_movedWhileLoading);
-    // The frame takes clicks and keys again.
-    EXPECT_TRUE(m_frame->IsEnabled());
-    ASSERT_TRUE(WaitFrames(1));
-}
-
-// A Space pick leaves 3D and keeps the relief. A colouring or a base changed before 3D comes
-// back makes it again: each column has the colour of its 2D cell, as a relief made afresh has.
-TEST_F(View3DWiringTest, AReliefKeptByAPickIsMadeAgainForANewColouringOrBase)
-{
-    const auto theoreticalBase = [this] {
-        ScopedModalRunner user([](wxDialog& dialog) {
-            ClickInDialog(dialog, wxID_OK);  // the default pair
-            return static_cast<int>(wxID_OK);
-        });
-        MenuCommand(ID_BASE_KELBRIN);
-        ASSERT_EQ(m_view->m_nBase, kTheoreticalBase);
-    };
-    struct Case {
-        const char* what;
-        std::function<void()> before;
-        int change;
-    };
-    const Case cases[] = {
-        {"decay colouring, then half-lives", [] {}, ID_DATA_HALF_LIFE},
-        {"theoretical base, then the evaluated one", theoreticalBase, ID_BASE_TAMRIX},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        OpenOnSample();
-        c.before();
-        MenuCommand(ID_3D_TOGGLE);
-        ASSERT_TRUE(m_view->m_b3D);
-        ASSERT_TRUE(WaitFrames(1));
-        const auto first = ColumnColours();
-        PickIron();
-        ASSERT_EQ(m_view->m_nChartKind, kDecayChain);
-        MenuCommand(ID_GLOBAL_CHART);
-        MenuCommand(c.change);
-        PaintNow();
-        const Rgb ironCell = ShownPixel(GlobalCell(26, 30));
-
-        MenuCommand(ID_3D_TOGGLE);
-        ASSERT_TRUE(m_view->m_b3D);
-        ASSERT_TRUE(WaitFrames(1));
-        const auto shown = ColumnColours();
-        EXPECT_TRUE(shown != first) << "the relief keeps the colours it had before the change";
-        ASSERT_EQ(shown.count({26, 30}), 1u);
-        EXPECT_TRUE(SameColour(shown.at({26, 30}), ironCell)) << "iron-56 " << ::testing::PrintToString(shown.at({26, 30}))
-                                                             << ", its cell " << ::testing::PrintToString(ironCell);
-        // Off (which lets the relief go) and on again: made afresh.
-        MenuCommand(ID_3D_TOGGLE);
-        MenuCommand(ID_3D_TOGGLE);
-        ASSERT_TRUE(WaitFrames(1));
-        EXPECT_TRUE(ColumnColours() == shown) << "a relief made afresh has other colours";
-        m_desktop.QueueMessageAnswer(MessageAnswer::No);
-        ASSERT_TRUE(CloseFrame());
-    }
-}
 #endif
 
 TEST_F(View3DWiringTest, ADeviceThatCannotBeMadeLeavesTheChartWithAMessage)
