@@ -44,17 +44,6 @@ constexpr int kFrdm95 = 4;
 
 class TheoryWiringTest : public WiringTest {
 protected:
-    void OpenOnSample(wxSize size)
-    {
-        for (const char* folder : {"TamrixW", "IFilesW", "KelbrinW"})
-            std::filesystem::copy(std::filesystem::path(VANTREL_SAMPLE_FOLDER) / folder, ProgramFolder() / folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        OpenFrame();
-        m_frame->SetClientSize(size);
-        PumpUntil([&] { return m_view->GetClientSize() == size; });
-        PaintNow();
-    }
     void Shot(const std::string& name)
     {
         const char* folder = std::getenv("VANTREL_WIRING_SHOTS");

@@ -24,17 +24,6 @@ inline constexpr std::uint32_t kSky = 0xD2D2D2;
 
 class View3DWiringTest : public WiringTest {
 protected:
-    void OpenOnSample(wxSize size = wxSize(1000, 740))
-    {
-        for (const char* folder : {"TamrixW", "IFilesW", "KelbrinW"})
-            std::filesystem::copy(std::filesystem::path(VANTREL_SAMPLE_FOLDER) / folder, ProgramFolder() / folder,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
-        OpenFrame();
-        m_frame->SetClientSize(size);
-        PumpUntil([&] { return m_view->GetClientSize() == size; });
-        PaintNow();
-    }
     // Runs the event loop until the 3D timer has drawn `frames` more frames.
     bool WaitFrames(int frames)
     {

@@ -14,6 +14,7 @@
 #include <wx/toolbar.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace vtr::test {
 
@@ -71,6 +72,20 @@ void WiringTest::Open()
     OpenFrame();
     PaintNow();
 }
+
+#ifdef VANTREL_SAMPLE_FOLDER
+void WiringTest::OpenOnSample(wxSize size)
+{
+    for (const char* folder : {"TamrixW", "IFilesW", "KelbrinW"})
+        std::filesystem::copy(std::filesystem::path(VANTREL_SAMPLE_FOLDER) / folder, ProgramFolder() / folder,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
+    OpenFrame();
+    m_frame->SetClientSize(size);
+    PumpUntil([&] { return m_view->GetClientSize() == size; });
+    PaintNow();
+}
+#endif
 
 void WiringTest::MenuCommand(int command)
 {

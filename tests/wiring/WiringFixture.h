@@ -30,6 +30,9 @@ protected:
 
     // Opens the frame and paints it once, so the chart has its cell size.
     void Open();
+    // Copies the sample installation's data folders into the program folder, then opens the
+    // frame at this client size and paints it once (only where the sample installation is built).
+    void OpenOnSample(wxSize size = wxSize(1000, 740));
 
     // A menu (or tool) event of a command, as wx sends it: with the wx item id; then the
     // pending events, as the event loop runs them once the event is over.
